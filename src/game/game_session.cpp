@@ -1,0 +1,525 @@
+#include "game/game_session.h"
+
+#include "skin/button_group_names.h"
+
+#include <utility>
+
+namespace tessarine::game {
+
+using board::CellValue;
+using board::Move;
+using board::Side;
+using board::sideAtPly;
+using board::sideIndex;
+using settings::FeedbackEvent;
+using skin::SkinMessage;
+
+namespace {
+
+// The message that tells whose turn ply `ply` is.
+SkinMessage sideToMoveMessage(std::int32_t ply) {
+    return ply % 2 == 0 ? SkinMessage::MsgXMove : SkinMessage::MsgOMove;
+}
+
+SkinMessage strengthMessage(ai::SkillLevel skill) {
+    switch (skill) {
+        case ai::SkillLevel::Easy:
+            return SkinMessage::MsgEasy;
+        case ai::SkillLevel::Normal:
+            return SkinMessage::MsgNormal;
+        case ai::SkillLevel::Good:
+            break;
+    }
+    return SkinMessage::MsgGood;
+}
+
+SkinMessage winMessage(GameState state) {
+    return state == GameState::XWon ? SkinMessage::MsgXWon : SkinMessage::MsgOWon;
+}
+
+}  // namespace
+
+GameSession::GameSession(board::Board& board, GameView& view, Prompter& prompter,
+                         SessionSetup setup, TickSource tickSource)
+    : m_board(board),
+      m_view(view),
+      m_prompter(prompter),
+      m_playerKinds(setup.playerKinds),
+      m_skill(setup.skill),
+      m_options(setup.options),
+      m_clocks(std::move(tickSource)) {}
+
+void GameSession::start() {
+    m_view.setMenuItem(Command::OpponentLastMove, ItemState::Grayed);
+    m_view.setMenuItem(Command::OwnLastMove, ItemState::Grayed);
+    m_view.setMenuItem(Command::StopTournament, ItemState::Grayed);
+    m_view.setMenuItem(Command::StartTournament, ItemState::Enabled);
+    m_view.showMessage(SkinMessage::MsgTraining, true);
+    showStrengthMessage();
+    m_clocks.clockReset(0);
+    m_clocks.clockReset(1);
+    // Two computers would start playing at once; they wait for an explicit New game instead.
+    if (bothComputers()) {
+        m_silentNewGame = false;
+    } else {
+        m_view.postCommand(Command::NewGame);
+    }
+}
+
+// The one way a mark enters the game. `t` is the ply of the move; on a win `top` stays t so
+// that the winning move sits uncounted at items[top].
+void GameSession::makeMove(Move cell, MoveSource source) {
+    const std::int32_t t = m_moves.top();
+    const Side mover = sideAtPly(t);
+    const bool live = source == MoveSource::Live;
+
+    m_view.showMessage(sideToMoveMessage(t), false);
+    stopClock(sideIndex(m_sideToMove));
+    m_sideToMove = board::opponent(mover);
+
+    // Over the network both clocks must agree, so the next clock starts before any drawing.
+    if (m_state == GameState::Playing && peerConnected()) {
+        m_clocks.clockStart(sideIndex(sideAtPly(t + 1)));
+    }
+    if (live && peerConnected() && mover == m_peer->localSide()) {
+        m_peer->sendMove(cell);
+    }
+    if (t >= 2) {
+        m_view.drawPastMove(m_moves.at(t - 2), sideAtPly(t - 2), MarkLook::Resting);
+    }
+
+    m_board.setCell(cell.x, cell.y, board::markOf(mover));
+    m_view.repaintMiniMapCell(cell);
+    m_moves.store(t, cell);
+    ++m_positionSerial;
+
+    if (board::checkVictory(m_board, mover, cell, m_victory)) {
+        endGame(cell, mover);
+        return;
+    }
+
+    if (m_state == GameState::Playing) {
+        m_moves.setTop(t + 1);
+    }
+    m_view.drawPlacing(cell, mover);
+    m_view.feedback(FeedbackEvent::FB_PLACED);
+    if (m_state != GameState::Playing) {
+        return;
+    }
+
+    const std::int32_t top = m_moves.top();
+    m_view.drawPastMove(m_moves.at(top - 1), sideAtPly(top - 1), MarkLook::MostRecent);
+    if (top == 1) {
+        m_view.setMenuItem(Command::OpponentLastMove, ItemState::Enabled);
+    }
+    if (top == 2) {
+        m_view.setMenuItem(Command::OwnLastMove, ItemState::Enabled);
+    }
+    m_view.showMessage(sideToMoveMessage(top), true);
+    if (!peerConnected()) {
+        m_clocks.clockStart(sideIndex(sideAtPly(top)));
+    }
+
+    if (kindAtPly(top) == PlayerKind::Computer && !peerConnected()) {
+        // A replayed move never wakes the computer: redo puts its recorded answer back itself.
+        if (live) {
+            m_view.wakeComputer();
+        }
+        return;
+    }
+    if (dangerMarksAllowed()) {
+        m_view.drawDangerMarks(m_sideToMove, true);
+    }
+}
+
+void GameSession::endGame(Move cell, Side winner) {
+    m_state = winner == Side::X ? GameState::XWon : GameState::OWon;
+    m_view.showMessage(winMessage(m_state), true);
+    m_view.drawPlacing(cell, winner);
+    m_view.feedback(FeedbackEvent::FB_PLACED);
+    m_view.drawVictory();
+    m_view.redrawField();
+    if (tournamentRuns()) {
+        m_tournament->tallyTournamentGame();
+    }
+}
+
+void GameSession::afterLocalMove() {
+    setUndoAvailable(true);
+    setRedoAvailable(false);
+    m_moves.setRedoLimit(m_moves.top());
+}
+
+void GameSession::afterComputerMove() {
+    m_moves.setRedoLimit(m_moves.top());
+    setUndoAvailable(true);
+    m_view.setGroupEnabled(skin::group::Redo, false);
+}
+
+void GameSession::newGame() {
+    if (m_silentNewGame) {
+        m_silentNewGame = false;
+    } else if (m_options.askNewGame && !m_commandFromPeer) {
+        if (!ask(Question::StartNewGame)) {
+            return;
+        }
+    }
+
+    if (tournamentRuns() && m_state == GameState::Playing) {
+        if (!ask(Question::RestartTournament)) {
+            return;
+        }
+        // The new tournament asks for the player's name again and starts its own game.
+        m_view.postCommand(Command::StopTournament);
+        m_view.postCommand(Command::StartTournament);
+        return;
+    }
+
+    if (!m_commandFromPeer && !askPeer(PeerAction::NewGame)) {
+        return;
+    }
+
+    m_board.assignFrom(board::Board{});
+    m_board.setOutsideValue(CellValue::Empty);
+    m_moves.setTop(0);
+    ++m_positionSerial;
+
+    if (m_commandFromPeer) {
+        m_commandFromPeer = false;
+    } else if (m_peer) {
+        m_peer->sendNewGame();
+    }
+    m_view.postNewGameReset();
+}
+
+void GameSession::resetForNewGame() {
+    m_view.showMessage(SkinMessage::MsgOMove, false);
+    m_view.showMessage(SkinMessage::MsgOWon, false);
+    m_view.showMessage(SkinMessage::MsgXWon, false);
+    m_view.showMessage(SkinMessage::MsgPressNew, false);
+    m_view.showMessage(SkinMessage::MsgXMove, true);
+    m_view.repaintMiniMap();
+
+    m_view.setMenuItem(Command::OpponentLastMove, ItemState::Grayed);
+    m_view.setMenuItem(Command::OwnLastMove, ItemState::Grayed);
+    setUndoAvailable(false);
+    setRedoAvailable(false);
+
+    m_victory.winner = 0;
+    m_view.forgetHoverCell();
+    m_sideToMove = Side::X;
+    m_state = GameState::Playing;
+    m_moves.setRedoLimit(0);
+    m_moves.setTop(0);
+    ++m_positionSerial;
+
+    m_view.centerViewOn({0, 0});
+    m_clocks.clockReset(0);
+    m_clocks.clockReset(1);
+    if (m_playerKinds[0] == PlayerKind::Computer && !peerConnected()) {
+        m_view.wakeComputer();
+    }
+    m_clocks.clockStart(0);
+    m_view.feedback(FeedbackEvent::FB_NEW_GAME);
+}
+
+void GameSession::undoMove() {
+    const bool peer = peerConnected();
+    if (m_state == GameState::Stopped || m_moves.top() == 0) {
+        return;
+    }
+    if (!peer && ((m_moves.top() == 1 && m_playerKinds[0] == PlayerKind::Computer) ||
+                  bothComputers())) {
+        return;
+    }
+    if (tournamentRuns()) {
+        if (!ask(Question::CancelTournamentForUndo)) {
+            return;
+        }
+        m_tournament->stopTournament();
+    }
+    if (m_commandFromPeer) {
+        m_commandFromPeer = false;
+    } else if (!askPeer(PeerAction::Undo)) {
+        return;
+    }
+
+    stopClock(sideIndex(sideAtPly(m_moves.top())));
+    if (dangerMarksAllowed()) {
+        m_view.drawDangerMarks(m_sideToMove, false);
+    }
+    m_view.showMessage(sideToMoveMessage(m_moves.top()), false);
+
+    // Take back moves until a human is to move, so a computer's reply goes with the move it
+    // answered. The winning move already sits at items[top], so it is taken without counting.
+    for (;;) {
+        if (m_state == GameState::Playing) {
+            m_moves.setTop(m_moves.top() - 1);
+        } else {
+            m_state = GameState::Playing;
+        }
+        const std::int32_t top = m_moves.top();
+        const Move taken = m_moves.at(top);
+        m_board.setCell(taken.x, taken.y, CellValue::Empty);
+        m_view.drawCell(taken, CellValue::Empty);
+        if (top >= 2) {
+            m_view.drawPastMove(m_moves.at(top - 2), sideAtPly(top - 2), MarkLook::MostRecent);
+        }
+        if (peer || kindAtPly(top) == PlayerKind::Human) {
+            break;
+        }
+    }
+    ++m_positionSerial;
+
+    const std::int32_t top = m_moves.top();
+    if (top < m_moves.redoLimit()) {
+        setRedoAvailable(true);
+    }
+    if (top == 0 || (top == 1 && m_playerKinds[0] == PlayerKind::Computer)) {
+        setUndoAvailable(false);
+    }
+    // The side to move is settled before the danger marks are drawn, so they are those of the
+    // side that now moves.
+    m_sideToMove = sideAtPly(top);
+    m_view.showMessage(sideToMoveMessage(top), true);
+    if (dangerMarksAllowed()) {
+        m_view.drawDangerMarks(m_sideToMove, true);
+    }
+
+    if (m_victory.hasWinner()) {
+        m_view.showMessage(m_victory.winner == static_cast<std::uint8_t>(Side::X)
+                               ? SkinMessage::MsgXWon
+                               : SkinMessage::MsgOWon,
+                           false);
+        m_victory.winner = 0;
+        m_view.redrawField();
+        m_state = GameState::Playing;
+    }
+
+    m_clocks.clockStart(sideIndex(m_sideToMove));
+    m_view.repaintMiniMap();
+    m_view.feedback(FeedbackEvent::FB_UNDO);
+}
+
+void GameSession::redoMove() {
+    if (m_moves.top() >= m_moves.redoLimit()) {
+        return;
+    }
+    if (tournamentRuns()) {
+        if (!ask(Question::CancelTournamentForRedo)) {
+            return;
+        }
+        m_tournament->stopTournament();
+    }
+    if (m_commandFromPeer) {
+        m_commandFromPeer = false;
+    } else if (!askPeer(PeerAction::Redo)) {
+        return;
+    }
+
+    // Replayed marks appear at once, without their placing animation.
+    const std::uint8_t animationSpeed = std::exchange(m_options.animationSpeed, 0);
+    if (dangerMarksAllowed()) {
+        m_view.drawDangerMarks(m_sideToMove, false);
+    }
+    while (m_moves.top() < m_moves.redoLimit()) {
+        makeMove(m_moves.at(m_moves.top()), MoveSource::Replay);
+        // A computer's recorded reply is replayed together with the human move before it.
+        if (m_state != GameState::Playing || peerConnected() ||
+            kindAtPly(m_moves.top()) == PlayerKind::Human) {
+            break;
+        }
+    }
+
+    setUndoAvailable(true);
+    if (m_moves.top() == m_moves.redoLimit()) {
+        setRedoAvailable(false);
+    }
+    if (m_state == GameState::Playing && dangerMarksAllowed()) {
+        m_view.drawDangerMarks(m_sideToMove, true);
+    }
+    m_options.animationSpeed = animationSpeed;
+    m_view.feedback(FeedbackEvent::FB_REDO);
+}
+
+void GameSession::showLastMove(LastMove which) {
+    const bool peer = peerConnected();
+    if (!peer && (m_state == GameState::Stopped || m_playerKinds[0] == m_playerKinds[1])) {
+        return;
+    }
+
+    const std::int32_t top = m_moves.top();
+    std::int32_t opponents = 0;
+    std::int32_t own = 0;
+    if (m_state == GameState::Playing) {
+        if (!peer || isLocalTurn()) {
+            opponents = top - 1;
+            own = top - 2;
+        } else {
+            opponents = top - 2;
+            own = top - 1;
+        }
+    } else {
+        const bool humanWon =
+            (m_state == GameState::XWon && m_playerKinds[0] == PlayerKind::Human) ||
+            (m_state == GameState::OWon && m_playerKinds[1] == PlayerKind::Human);
+        opponents = humanWon ? top - 1 : top;
+        own = humanWon ? top : top - 1;
+    }
+
+    const std::int32_t index = which == LastMove::Opponents ? opponents : own;
+    if (index < 0 || index >= m_moves.capacity()) {
+        return;
+    }
+    const Move cell = m_moves.at(index);
+    m_view.scrollIntoView(cell);
+    m_view.pointerToCell(cell);
+    if (which == LastMove::Own) {
+        m_view.centerMiniMapOnView();
+    }
+}
+
+void GameSession::setPlayerKind(Side side, PlayerKind kind) {
+    if (playerKind(side) == kind || tournamentRuns()) {
+        return;
+    }
+    if (m_state == GameState::Playing) {
+        m_view.drawDangerMarks(m_sideToMove, m_options.showDanger);
+    }
+    m_playerKinds[sideIndex(side)] = kind;
+    ++m_positionSerial;
+    showStrengthMessage();
+    if (kind == PlayerKind::Computer && side == m_sideToMove && m_state == GameState::Playing &&
+        !peerConnected()) {
+        m_view.wakeComputer();
+    }
+}
+
+void GameSession::setSkill(ai::SkillLevel level) {
+    if (level == m_skill) {
+        return;
+    }
+    m_view.showMessage(strengthMessage(m_skill), false);
+    m_skill = level;
+    showStrengthMessage();
+    m_view.showMessage(sideToMoveMessage(m_moves.top()), false);
+}
+
+void GameSession::setAnimationSpeed(std::uint8_t speed) {
+    m_options.animationSpeed = speed <= 3 ? speed : 1;
+}
+
+void GameSession::stopComputers() {
+    if (!bothComputers()) {
+        return;
+    }
+    stopClock(0);
+    stopClock(1);
+    m_view.showMessage(SkinMessage::MsgOMove, false);
+    m_view.showMessage(SkinMessage::MsgXMove, false);
+    m_state = GameState::Stopped;
+    ++m_positionSerial;
+}
+
+void GameSession::clickCell(Move cell) {
+    switch (m_state) {
+        case GameState::XWon:
+        case GameState::OWon:
+            m_view.showMessage(winMessage(m_state), true);
+            return;
+        case GameState::Stopped:
+            m_view.showMessage(SkinMessage::MsgPressNew, true);
+            return;
+        case GameState::Playing:
+            break;
+    }
+    if (!isLocalTurn() || m_board.cellAt(cell.x, cell.y) != CellValue::Empty) {
+        return;
+    }
+    if (dangerMarksAllowed() && kindAtPly(m_moves.top()) == PlayerKind::Human) {
+        m_view.drawDangerMarks(m_sideToMove, false);
+    }
+    makeMove(cell, MoveSource::Live);
+    afterLocalMove();
+}
+
+void GameSession::playPeerMove(Move cell) {
+    // A peer's move is taken only on the peer's turn of a running game and only on an empty
+    // cell: anything else would overwrite a mark or the winning move.
+    if (!peerConnected() || m_state != GameState::Playing || isLocalTurn() ||
+        m_board.cellAt(cell.x, cell.y) != CellValue::Empty) {
+        return;
+    }
+    if (dangerMarksAllowed() && playerKind(m_sideToMove) == PlayerKind::Human) {
+        m_view.drawDangerMarks(m_sideToMove, false);
+    }
+    makeMove(cell, MoveSource::Live);
+    m_moves.setRedoLimit(m_moves.top());
+    m_view.setMenuItem(Command::Undo, ItemState::Enabled);
+    m_view.setGroupEnabled(skin::group::Redo, false);
+}
+
+ComputerTicket GameSession::computerTicket() const {
+    return {m_positionSerial, m_moves.top(), sideAtPly(m_moves.top())};
+}
+
+bool GameSession::placeComputerMove(const ComputerTicket& ticket, Move cell) {
+    if (ticket.serial != m_positionSerial || ticket.ply != m_moves.top() ||
+        m_state != GameState::Playing || peerConnected() ||
+        kindAtPly(m_moves.top()) != PlayerKind::Computer ||
+        m_board.cellAt(cell.x, cell.y) != CellValue::Empty) {
+        return false;
+    }
+    makeMove(cell, MoveSource::Live);
+    afterComputerMove();
+    return true;
+}
+
+bool GameSession::isLocalTurn() const {
+    const std::int32_t top = m_moves.top();
+    if (peerConnected()) {
+        return sideAtPly(top) == m_peer->localSide();
+    }
+    return kindAtPly(top) == PlayerKind::Human;
+}
+
+bool GameSession::bothComputers() const {
+    return m_playerKinds[0] == PlayerKind::Computer && m_playerKinds[1] == PlayerKind::Computer;
+}
+
+bool GameSession::anyComputer() const {
+    return m_playerKinds[0] == PlayerKind::Computer || m_playerKinds[1] == PlayerKind::Computer;
+}
+
+bool GameSession::askPeer(PeerAction action) {
+    return !m_peer || m_peer->askPeer(action);
+}
+
+// Every question first repaints the field, so the box does not stand over a stale picture.
+bool GameSession::ask(Question question) {
+    m_view.redrawField();
+    return m_prompter.askYesNo(question);
+}
+
+// Stopping a clock also draws it, whether it was running or not.
+void GameSession::stopClock(int index) {
+    m_clocks.clockStop(index);
+    m_view.drawClock(index, m_clocks.clockRead(index));
+}
+
+// The strength message is shown exactly when the computer plays at least one side.
+void GameSession::showStrengthMessage() {
+    m_view.showMessage(strengthMessage(m_skill), anyComputer());
+}
+
+void GameSession::setUndoAvailable(bool available) {
+    m_view.setGroupEnabled(skin::group::Undo, available);
+    m_view.setMenuItem(Command::Undo, available ? ItemState::Enabled : ItemState::Grayed);
+}
+
+void GameSession::setRedoAvailable(bool available) {
+    m_view.setGroupEnabled(skin::group::Redo, available);
+    m_view.setMenuItem(Command::Redo, available ? ItemState::Enabled : ItemState::Grayed);
+}
+
+}  // namespace tessarine::game

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ai/skill_level.h"
+#include "board/board.h"
+#include "board/cell_value.h"
+#include "board/move.h"
+#include "board/victory.h"
+#include "game/game_clock.h"
+#include "game/game_options.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "game/move_history.h"
+#include "game/peer_link.h"
+#include "game/prompter.h"
+#include "game/tournament_link.h"
+
+namespace tessarine::game {
+
+// Which of the last moves command 40040 (the opponent's) or 40041 (the player's own) shows.
+enum class LastMove : std::uint8_t { Opponents, Own };
+
+// Identifies the position a computer move is computed for. A move handed back with a ticket
+// that no longer matches the game is dropped: the game was restarted, a move was taken back or
+// replayed, or the players changed while the computer was thinking.
+struct ComputerTicket {
+    std::uint64_t serial = 0;
+    std::int32_t ply = 0;
+    board::Side side = board::Side::X;
+};
+
+// The one game the program plays: whose turn it is, who plays each side, the moves so far and
+// whether the game is on. It owns every rule of play; windows, the network and the tournament
+// are reached through narrow interfaces, and everything runs on the window thread.
+class GameSession {
+public:
+    GameSession(board::Board& board, GameView& view, Prompter& prompter, SessionSetup setup = {},
+                TickSource tickSource = steadyTickMs);
+
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Without a network module no peer is connected; without a tournament module no tournament
+    // runs. Both links must outlive the session or be detached with nullptr.
+    void attachPeer(PeerLink* peer) { m_peer = peer; }
+    void attachTournament(TournamentLink* tournament) { m_tournament = tournament; }
+
+    // The field window has been created: set the menu and messages for a fresh run and post
+    // the first New game, unless both sides are the computer.
+    void start();
+
+    // Commands.
+    void newGame();
+    void resetForNewGame();
+    void undoMove();
+    void redoMove();
+    void showLastMove(LastMove which);
+    void setPlayerKind(board::Side side, PlayerKind kind);
+    void setSkill(ai::SkillLevel level);
+    void setAnimationSpeed(std::uint8_t speed);
+    // Esc: stops a game between two computers.
+    void stopComputers();
+
+    // The left button was released on `cell` without dragging the board. Places the local
+    // player's mark when it is their turn and the cell is empty; after the end of a game it
+    // shows again the message that tells the state.
+    void clickCell(board::Move cell);
+
+    // A move received from the network peer. Ignored unless a peer is connected, the game is
+    // not stopped, it is the peer's turn and the cell is empty.
+    void playPeerMove(board::Move cell);
+
+    // The computer move for the current position, to be taken when the view is woken.
+    ComputerTicket computerTicket() const;
+    // Places a move the computer computed for `ticket`. Returns false, and changes nothing, when
+    // the game has moved on since or the cell is not empty.
+    bool placeComputerMove(const ComputerTicket& ticket, board::Move cell);
+
+    // Whether the person at this computer may place the next mark.
+    bool isLocalTurn() const;
+
+    // Set just before a command is posted on behalf of the network peer or the Internet-play
+    // dialog; the command clears it.
+    void setCommandFromPeer() { m_commandFromPeer = true; }
+
+    GameState state() const { return m_state; }
+    board::Side sideToMove() const { return m_sideToMove; }
+    PlayerKind playerKind(board::Side side) const { return m_playerKinds[board::sideIndex(side)]; }
+    ai::SkillLevel skill() const { return m_skill; }
+    const MoveHistory& moves() const { return m_moves; }
+    const board::VictoryRecord& victory() const { return m_victory; }
+    const board::Board& board() const { return m_board; }
+    bool silentNewGame() const { return m_silentNewGame; }
+    bool commandFromPeer() const { return m_commandFromPeer; }
+    bool peerConnected() const { return m_peer && m_peer->connected(); }
+    bool tournamentRuns() const { return m_tournament && m_tournament->tournamentRuns(); }
+
+    GameOptions& options() { return m_options; }
+    const GameOptions& options() const { return m_options; }
+    GameClocks& clocks() { return m_clocks; }
+    const GameClocks& clocks() const { return m_clocks; }
+
+private:
+    enum class MoveSource : std::uint8_t { Live, Replay };
+
+    void makeMove(board::Move cell, MoveSource source);
+    void endGame(board::Move cell, board::Side winner);
+    void afterLocalMove();
+    void afterComputerMove();
+
+    PlayerKind kindAtPly(std::int32_t ply) const {
+        return m_playerKinds[board::sideIndex(board::sideAtPly(ply))];
+    }
+    bool bothComputers() const;
+    bool anyComputer() const;
+    bool dangerMarksAllowed() const { return m_options.showDanger && !tournamentRuns(); }
+    bool askPeer(PeerAction action);
+    bool ask(Question question);
+    void stopClock(int index);
+    void showStrengthMessage();
+    void setUndoAvailable(bool available);
+    void setRedoAvailable(bool available);
+
+    board::Board& m_board;
+    GameView& m_view;
+    Prompter& m_prompter;
+    PeerLink* m_peer = nullptr;
+    TournamentLink* m_tournament = nullptr;
+
+    GameState m_state = GameState::Stopped;
+    board::Side m_sideToMove = board::Side::X;
+    std::array<PlayerKind, 2> m_playerKinds;
+    ai::SkillLevel m_skill;
+    GameOptions m_options;
+    MoveHistory m_moves;
+    board::VictoryRecord m_victory;
+    GameClocks m_clocks;
+    bool m_silentNewGame = true;
+    bool m_commandFromPeer = false;
+    // Changes with every move, undo, redo, new game and stop, so that a computer move computed
+    // for an earlier position is recognised.
+    std::uint64_t m_positionSerial = 0;
+};
+
+}  // namespace tessarine::game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "board/cell_value.h"
+#include "board/move.h"
+#include "game/commands.h"
+#include "settings/feedback_event.h"
+#include "skin/skin_message.h"
+
+namespace tessarine::game {
+
+// How a past move is drawn: with its side's ordinary sprite, or as that side's most recent mark.
+enum class MarkLook : std::uint8_t { Resting, MostRecent };
+
+// Whether a context menu item can be chosen.
+enum class ItemState : std::uint8_t { Enabled, Grayed };
+
+// Everything the game session asks of the windows around it. The session decides every rule and
+// only tells the view what to show; the view never decides a rule. The desktop program draws
+// with the skin; tests record the requests.
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // Skin messages on the main window.
+    virtual void showMessage(skin::SkinMessage message, bool shown) = 0;
+
+    // The field. drawPlacing brings the cell into view first, then plays the placing animation.
+    virtual void drawPlacing(board::Move cell, board::Side side) = 0;
+    virtual void drawPastMove(board::Move cell, board::Side side, MarkLook look) = 0;
+    virtual void drawCell(board::Move cell, board::CellValue value) = 0;
+    virtual void drawVictory() = 0;
+    virtual void redrawField() = 0;
+    // Puts the cell in the middle of the view and redraws the whole field.
+    virtual void centerViewOn(board::Move cell) = 0;
+    virtual void scrollIntoView(board::Move cell) = 0;
+    virtual void pointerToCell(board::Move cell) = 0;
+    virtual void forgetHoverCell() = 0;
+    // Draws (show) or erases the marks on the cells where the opponent of `sideToMove` would win.
+    virtual void drawDangerMarks(board::Side sideToMove, bool show) = 0;
+
+    // The mini map.
+    virtual void repaintMiniMap() = 0;
+    virtual void repaintMiniMapCell(board::Move cell) = 0;
+    virtual void centerMiniMapOnView() = 0;
+
+    // The clock of side index 0 (X) or 1 (O), drawn with the given reading.
+    virtual void drawClock(int index, std::uint32_t milliseconds) = 0;
+
+    // The context menu and the skin's button groups.
+    virtual void setMenuItem(Command item, ItemState state) = 0;
+    virtual void setGroupEnabled(std::string_view group, bool enabled) = 0;
+
+    // Pointer shape and sound for an event on the field window.
+    virtual void feedback(settings::FeedbackEvent event) = 0;
+
+    // Queued work for the field window: a command, and the second half of New game.
+    virtual void postCommand(Command command) = 0;
+    virtual void postNewGameReset() = 0;
+
+    // The computer is to move: compute a move for GameSession::computerTicket() off the window
+    // thread and hand it back through GameSession::placeComputerMove.
+    virtual void wakeComputer() = 0;
+};
+
+}  // namespace tessarine::game

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/game_options.h"
+#include "game/game_view.h"
+#include "game/prompter.h"
+
+namespace tessarine::game::testing {
+
+inline std::string cellText(board::Move cell) {
+    return std::to_string(cell.x) + "," + std::to_string(cell.y);
+}
+
+inline const char* sideText(board::Side side) {
+    return side == board::Side::X ? "X" : "O";
+}
+
+// Keeps what the session asked of its windows: a log in order, the latest state of every
+// message, menu item and button group, and the queue of posted work.
+class RecordingView : public GameView {
+public:
+    struct NewGameReset {
+        friend bool operator==(const NewGameReset&, const NewGameReset&) = default;
+    };
+    using Posted = std::variant<Command, NewGameReset>;
+
+    std::vector<std::string> log;
+    std::map<skin::SkinMessage, bool> messages;
+    std::map<Command, ItemState> menu;
+    std::map<std::string, bool, std::less<>> groups;
+    std::deque<Posted> posted;
+    int wakes = 0;
+    // The animation speed in force at each placing animation, read from the session's options.
+    const GameOptions* options = nullptr;
+    std::vector<int> placingSpeeds;
+
+    bool shown(skin::SkinMessage message) const {
+        auto it = messages.find(message);
+        return it != messages.end() && it->second;
+    }
+    bool enabled(Command item) const {
+        auto it = menu.find(item);
+        return it != menu.end() && it->second == ItemState::Enabled;
+    }
+    bool groupEnabled(std::string_view group) const {
+        auto it = groups.find(group);
+        return it != groups.end() && it->second;
+    }
+    bool logged(const std::string& entry) const {
+        for (const auto& e : log) {
+            if (e == entry) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void clearLog() { log.clear(); }
+
+    void showMessage(skin::SkinMessage message, bool shown) override {
+        messages[message] = shown;
+    }
+    void drawPlacing(board::Move cell, board::Side side) override {
+        log.push_back(std::string("placing ") + sideText(side) + " " + cellText(cell));
+        placingSpeeds.push_back(options ? options->animationSpeed : -1);
+    }
+    void drawPastMove(board::Move cell, board::Side side, MarkLook look) override {
+        log.push_back(std::string(look == MarkLook::MostRecent ? "recent " : "resting ") +
+                      sideText(side) + " " + cellText(cell));
+    }
+    void drawCell(board::Move cell, board::CellValue value) override {
+        log.push_back("cell " + cellText(cell) + " " + std::to_string(static_cast<int>(value)));
+    }
+    void drawVictory() override { log.push_back("victory"); }
+    void redrawField() override { log.push_back("field"); }
+    void centerViewOn(board::Move cell) override { log.push_back("center " + cellText(cell)); }
+    void scrollIntoView(board::Move cell) override { log.push_back("scroll " + cellText(cell)); }
+    void pointerToCell(board::Move cell) override { log.push_back("pointer " + cellText(cell)); }
+    void forgetHoverCell() override { log.push_back("forget hover"); }
+    void drawDangerMarks(board::Side side, bool show) override {
+        log.push_back(std::string("danger ") + sideText(side) + (show ? " on" : " off"));
+    }
+    void repaintMiniMap() override { log.push_back("minimap"); }
+    void repaintMiniMapCell(board::Move cell) override {
+        log.push_back("minimap cell " + cellText(cell));
+    }
+    void centerMiniMapOnView() override { log.push_back("minimap centre"); }
+    void drawClock(int index, std::uint32_t milliseconds) override {
+        log.push_back("clock " + std::to_string(index) + " " + std::to_string(milliseconds));
+    }
+    void setMenuItem(Command item, ItemState state) override { menu[item] = state; }
+    void setGroupEnabled(std::string_view group, bool enabled) override {
+        groups[std::string(group)] = enabled;
+    }
+    void feedback(settings::FeedbackEvent event) override {
+        log.push_back("feedback " + std::to_string(static_cast<int>(event)));
+    }
+    void postCommand(Command command) override { posted.push_back(command); }
+    void postNewGameReset() override { posted.push_back(NewGameReset{}); }
+    void wakeComputer() override {
+        ++wakes;
+        log.push_back("wake");
+    }
+};
+
+// Answers the questions from a script, and keeps the questions asked.
+class ScriptedPrompter : public Prompter {
+public:
+    std::deque<bool> answers;
+    std::vector<Question> asked;
+
+    bool askYesNo(Question question) override {
+        asked.push_back(question);
+        if (answers.empty()) {
+            return false;
+        }
+        bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace tessarine::game::testing
