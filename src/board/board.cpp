@@ -151,12 +151,13 @@ void Board::growRowsTo(std::int32_t y) {
 
 // Moves every row into a buffer of `newCapacity` cells, column minX at `firstColumnIndex`.
 void Board::reallocateRows(std::int32_t newCapacity, std::int32_t firstColumnIndex) {
-    std::int32_t width = m_maxX - m_minX + 1;
+    const std::int32_t width = m_maxX - m_minX + 1;
+    // The used cells of a ring are at most two runs: from origin to the buffer end, then from 0.
+    const std::int32_t firstRun = std::min(width, m_capacity - m_origin);
     for (Row* row = m_head; row; row = row->next) {
         auto cells = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(newCapacity));
-        for (std::int32_t i = 0; i < width; ++i) {
-            cells[firstColumnIndex + i] = row->cells[(m_origin + i) % m_capacity];
-        }
+        std::copy_n(row->cells.get() + m_origin, firstRun, cells.get() + firstColumnIndex);
+        std::copy_n(row->cells.get(), width - firstRun, cells.get() + firstColumnIndex + firstRun);
         row->cells = std::move(cells);
     }
     m_capacity = newCapacity;
@@ -165,11 +166,16 @@ void Board::reallocateRows(std::int32_t newCapacity, std::int32_t firstColumnInd
 
 // Empties the columns fromX..toX (inclusive, inside the current bounds) in every row.
 void Board::clearColumns(std::int32_t fromX, std::int32_t toX) {
+    if (toX < fromX) {
+        return;
+    }
+    const std::int32_t count = toX - fromX + 1;
+    const std::int32_t start = ringIndex(fromX);
+    const std::int32_t firstRun = std::min(count, m_capacity - start);
+    constexpr auto empty = static_cast<std::uint8_t>(CellValue::Empty);
     for (Row* row = m_head; row; row = row->next) {
-        for (std::int64_t x = fromX; x <= toX; ++x) {
-            row->cells[ringIndex(static_cast<std::int32_t>(x))] =
-                static_cast<std::uint8_t>(CellValue::Empty);
-        }
+        std::fill_n(row->cells.get() + start, firstRun, empty);
+        std::fill_n(row->cells.get(), count - firstRun, empty);
     }
 }
 
