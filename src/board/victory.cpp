@@ -16,8 +16,10 @@ std::int64_t countMarks(const Board& board, Move from, AxisStep step, Side side,
     std::int64_t count = 0;
     while (count < limit) {
         // Wrapping arithmetic: a walk that left the 32-bit plane has long left the board.
-        x = static_cast<std::int32_t>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(step.dx));
-        y = static_cast<std::int32_t>(static_cast<std::uint32_t>(y) + static_cast<std::uint32_t>(step.dy));
+        x = static_cast<std::int32_t>(static_cast<std::uint32_t>(x) +
+                                      static_cast<std::uint32_t>(step.dx));
+        y = static_cast<std::int32_t>(static_cast<std::uint32_t>(y) +
+                                      static_cast<std::uint32_t>(step.dy));
         if (board.cellAt(x, y) != mark) {
             break;
         }
@@ -53,8 +55,8 @@ bool checkVictory(const Board& board, Side side, Move move, VictoryRecord& recor
     }
     // No line can be longer than the stored rectangle is wide plus high; the bound only matters
     // for a board whose outside value is a side's mark, where the walk would never end.
-    const std::int64_t unlimited = std::int64_t{board.maxX()} - board.minX() +
-                                   std::int64_t{board.maxY()} - board.minY() + 2;
+    const std::int64_t unlimited =
+        std::int64_t{board.maxX()} - board.minX() + std::int64_t{board.maxY()} - board.minY() + 2;
     for (int axis = 0; axis < static_cast<int>(axisSteps.size()); ++axis) {
         const AxisStep step = axisSteps[axis];
         const std::int64_t forward = countMarks(board, move, step, side, unlimited);

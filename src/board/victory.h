@@ -41,7 +41,6 @@ int neighbourRun(const Board& board, std::int32_t x, std::int32_t y, Side side);
 bool checkVictory(const Board& board, Side side, Move move, VictoryRecord& record);
 
 // Whether (x, y) lies on the recorded winning line and still holds the winner's mark.
-bool isVictoryCell(const Board& board, const VictoryRecord& record, std::int32_t x,
-                   std::int32_t y);
+bool isVictoryCell(const Board& board, const VictoryRecord& record, std::int32_t x, std::int32_t y);
 
 }  // namespace tessarine::board

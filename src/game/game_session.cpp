@@ -228,8 +228,8 @@ void GameSession::undoMove() {
     if (m_state == GameState::Stopped || m_moves.top() == 0) {
         return;
     }
-    if (!peer && ((m_moves.top() == 1 && m_playerKinds[0] == PlayerKind::Computer) ||
-                  bothComputers())) {
+    if (!peer &&
+        ((m_moves.top() == 1 && m_playerKinds[0] == PlayerKind::Computer) || bothComputers())) {
         return;
     }
     if (tournamentRuns()) {

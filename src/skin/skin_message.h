@@ -32,9 +32,9 @@ inline constexpr int kSkinMessageCount = 17;
 
 // The skin.ini section of each message, indexed by its number.
 inline constexpr std::array<std::string_view, kSkinMessageCount> kSkinMessageSections{
-    "MsgFocus",      "MsgPressNew", "MsgXWon",   "MsgOWon",      "MsgXMove",   "MsgOMove",
-    "MsgTournament", "MsgTraining", "MsgEasy",   "MsgNormal",    "MsgGood",    "MsgScore",
-    "MsgNetPlay",    "MsgXHuman",   "MsgXNetPlay", "MsgOHuman",  "MsgONetPlay",
+    "MsgFocus",      "MsgPressNew", "MsgXWon",     "MsgOWon",   "MsgXMove",    "MsgOMove",
+    "MsgTournament", "MsgTraining", "MsgEasy",     "MsgNormal", "MsgGood",     "MsgScore",
+    "MsgNetPlay",    "MsgXHuman",   "MsgXNetPlay", "MsgOHuman", "MsgONetPlay",
 };
 
 constexpr std::string_view skinMessageSection(SkinMessage message) {

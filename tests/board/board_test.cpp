@@ -174,8 +174,8 @@ TEST(Board, AgreesWithAPlainMapUnderRandomGrowth) {
             for (int x = board.minX() - 1; x <= board.maxX() + 1; ++x) {
                 auto it = model.find({x, y});
                 CellValue expected = it == model.end() ? CellValue::Empty : it->second;
-                ASSERT_EQ(board.cellAt(x, y), expected) << "seed " << seed << " at " << x << ","
-                                                        << y;
+                ASSERT_EQ(board.cellAt(x, y), expected)
+                    << "seed " << seed << " at " << x << "," << y;
             }
         }
     }

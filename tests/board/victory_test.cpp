@@ -73,7 +73,7 @@ TEST(Victory, JoiningRunsRecordsTheWholeLineFromItsBackwardEnd) {
 TEST(Victory, TwoLinesAtOnceRecordTheLowerAxis) {
     Board board;
     const Move centre{0, 0};
-    placeLine(board, centre, 3, {-2, -1, 1, 2}, Side::X);  // rising to the left
+    placeLine(board, centre, 3, {-2, -1, 1, 2}, Side::X);    // rising to the left
     placeLine(board, centre, 2, {-4, -3, -2, -1}, Side::X);  // vertical
     board.setCell(0, 0, CellValue::X);
     VictoryRecord record;

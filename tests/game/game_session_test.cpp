@@ -34,8 +34,8 @@ protected:
         SessionSetup setup;
         setup.playerKinds = {x, o};
         setup.options = options;
-        session = std::make_unique<GameSession>(board, view, prompter, setup,
-                                                [this] { return now; });
+        session =
+            std::make_unique<GameSession>(board, view, prompter, setup, [this] { return now; });
         view.options = &session->options();
         session->start();
         deliverPosted();
@@ -105,8 +105,8 @@ TEST_F(GameSessionTest, NewGameAgainstTheComputerWaitsForTheHuman) {
     EXPECT_TRUE(view.shown(SkinMessage::MsgXMove));
     EXPECT_TRUE(view.shown(SkinMessage::MsgTraining));
     EXPECT_TRUE(view.shown(SkinMessage::MsgEasy));
-    for (Command item : {Command::Undo, Command::Redo, Command::OpponentLastMove,
-                         Command::OwnLastMove}) {
+    for (Command item :
+         {Command::Undo, Command::Redo, Command::OpponentLastMove, Command::OwnLastMove}) {
         EXPECT_FALSE(view.enabled(item)) << commandNumber(item);
     }
     EXPECT_FALSE(view.groupEnabled(skin::group::Undo));

@@ -62,9 +62,7 @@ public:
     }
     void clearLog() { log.clear(); }
 
-    void showMessage(skin::SkinMessage message, bool shown) override {
-        messages[message] = shown;
-    }
+    void showMessage(skin::SkinMessage message, bool shown) override { messages[message] = shown; }
     void drawPlacing(board::Move cell, board::Side side) override {
         log.push_back(std::string("placing ") + sideText(side) + " " + cellText(cell));
         placingSpeeds.push_back(options ? options->animationSpeed : -1);
