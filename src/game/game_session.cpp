@@ -232,15 +232,7 @@ void GameSession::undoMove() {
         ((m_moves.top() == 1 && m_playerKinds[0] == PlayerKind::Computer) || bothComputers())) {
         return;
     }
-    if (tournamentRuns()) {
-        if (!ask(Question::CancelTournamentForUndo)) {
-            return;
-        }
-        m_tournament->stopTournament();
-    }
-    if (m_commandFromPeer) {
-        m_commandFromPeer = false;
-    } else if (!askPeer(PeerAction::Undo)) {
+    if (!confirmHistoryChange(Question::CancelTournamentForUndo, PeerAction::Undo)) {
         return;
     }
 
@@ -305,15 +297,7 @@ void GameSession::redoMove() {
     if (m_moves.top() >= m_moves.redoLimit()) {
         return;
     }
-    if (tournamentRuns()) {
-        if (!ask(Question::CancelTournamentForRedo)) {
-            return;
-        }
-        m_tournament->stopTournament();
-    }
-    if (m_commandFromPeer) {
-        m_commandFromPeer = false;
-    } else if (!askPeer(PeerAction::Redo)) {
+    if (!confirmHistoryChange(Question::CancelTournamentForRedo, PeerAction::Redo)) {
         return;
     }
 
@@ -489,6 +473,22 @@ bool GameSession::bothComputers() const {
 
 bool GameSession::anyComputer() const {
     return m_playerKinds[0] == PlayerKind::Computer || m_playerKinds[1] == PlayerKind::Computer;
+}
+
+// Undo and redo cost a running tournament, and need the peer's agreement unless the peer asked
+// for them.
+bool GameSession::confirmHistoryChange(Question tournamentQuestion, PeerAction action) {
+    if (tournamentRuns()) {
+        if (!ask(tournamentQuestion)) {
+            return false;
+        }
+        m_tournament->stopTournament();
+    }
+    if (m_commandFromPeer) {
+        m_commandFromPeer = false;
+        return true;
+    }
+    return askPeer(action);
 }
 
 bool GameSession::askPeer(PeerAction action) {

@@ -115,6 +115,7 @@ private:
     bool bothComputers() const;
     bool anyComputer() const;
     bool dangerMarksAllowed() const { return m_options.showDanger && !tournamentRuns(); }
+    bool confirmHistoryChange(Question tournamentQuestion, PeerAction action);
     bool askPeer(PeerAction action);
     bool ask(Question question);
     void stopClock(int index);
