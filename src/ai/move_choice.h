@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ai/candidate_list.h"
+#include "ai/cell_assessment.h"
+#include "ai/random_source.h"
+#include "ai/skill_level.h"
+#include "board/board.h"
+#include "board/cell_value.h"
+#include "board/move.h"
+
+namespace tessarine::ai {
+
+// What the opening rules need to know of the game so far.
+struct GameProgress {
+    std::int32_t movesMade = 0;
+    board::Move firstMove;  // meaningful when movesMade >= 1
+};
+
+// The outcome of the greedy search: the best judgement and every cell that shares it, in scan
+// order.
+struct SearchResult {
+    CellAssessment best;  // in the form compareAssessments leaves it for `skill`
+    CandidateList candidates;
+};
+
+// The computer's move for `side`: (0, 0) to open a game, a random cell within two of the first
+// mark to answer it, then a cell that wins, a cell that blocks the opponent's win, or a random
+// pick among the cells judged best. Always an empty cell; the board is not changed.
+board::Move chooseComputerMove(const board::Board& board, board::Side side, SkillLevel skill,
+                               const GameProgress& progress, RandomSource& random);
+
+// The first empty cell, scanning columns from minX - 1 to maxX + 1 and each column from
+// minY - 1 up to maxY + 1, where `side` would complete a line of winLength.
+std::optional<board::Move> findCompletingCell(const board::Board& board, board::Side side);
+
+// The judgement of every empty cell of the window minX - 2 .. maxX + 2, minY - 2 .. maxY + 2.
+SearchResult searchBestCells(const board::Board& board, board::Side side, SkillLevel skill);
+
+}  // namespace tessarine::ai
