@@ -21,8 +21,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+            // Processor time, so that other work on the machine does not tilt the ratio.
             m_nsPerIteration[run.benchmark_name()] =
-                run.GetAdjustedRealTime() *
+                run.GetAdjustedCPUTime() *
                 benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                 benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
@@ -31,7 +32,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\nRatios (plain time / fast time, same run):\n");
+    std::printf("\nRatios (plain CPU time / fast CPU time, same run):\n");
     for (const auto& [fast, plain] : pairs()) {
         auto f = m_nsPerIteration.find(fast);
         auto p = m_nsPerIteration.find(plain);

@@ -17,6 +17,8 @@ public:
             m_cells.push_back(cell);
         }
     }
+    // Adds a cell the caller knows is not in the list yet, without looking.
+    void addNew(board::Move cell) { m_cells.push_back(cell); }
     void clear() { m_cells.clear(); }
 
     // The member at position r mod count for one draw r; nothing on an empty list.

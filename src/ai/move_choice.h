@@ -22,13 +22,15 @@ struct GameProgress {
 // The outcome of the greedy search: the best judgement and every cell that shares it, in scan
 // order.
 struct SearchResult {
-    CellAssessment best;  // in the form compareAssessments leaves it for `skill`
+    CellAssessment best;  // the assessment of the first cell found with the best judgement
     CandidateList candidates;
 };
 
 // The computer's move for `side`: (0, 0) to open a game, a random cell within two of the first
 // mark to answer it, then a cell that wins, a cell that blocks the opponent's win, or a random
-// pick among the cells judged best. Always an empty cell; the board is not changed.
+// pick among the cells judged best. The board is not changed. The result is an empty cell
+// whenever the search window holds one, which it always does unless the board is bounded by a
+// wall outside value and full.
 board::Move chooseComputerMove(const board::Board& board, board::Side side, SkillLevel skill,
                                const GameProgress& progress, RandomSource& random);
 

@@ -92,6 +92,19 @@ void Board::assignFrom(const Board& other) {
     }
 }
 
+void Board::copyCells(std::uint8_t* out) const {
+    const std::int32_t width = m_maxX - m_minX + 1;
+    const std::int32_t firstRun = std::min(width, m_capacity - m_origin);
+    for (const Row* row = m_head; row; row = row->next) {
+        std::copy_n(row->cells.get() + m_origin, firstRun, out);
+        std::copy_n(row->cells.get(), width - firstRun, out + firstRun);
+        for (std::int32_t i = 0; i < width; ++i) {
+            out[i] &= 3;
+        }
+        out += width;
+    }
+}
+
 Board::Row* Board::newRow() const {
     auto* row = new Row;
     row->cells = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(m_capacity));

@@ -52,6 +52,10 @@ public:
         return x >= m_minX && x <= m_maxX && y >= m_minY && y <= m_maxY;
     }
 
+    // Copies the stored rectangle row by row, from row minY up, each row from column minX to
+    // maxX, masked with 3. One pass over the rows, for readers that need many cells.
+    void copyCells(std::uint8_t* out) const;
+
     // Frees this board's rows, then copies the scalar fields and every row buffer of `other`
     // (all capacity cells, so the copy has the same ring layout).
     void assignFrom(const Board& other);
