@@ -443,6 +443,15 @@ void GameSession::playPeerMove(Move cell) {
     m_view.setGroupEnabled(skin::group::Redo, false);
 }
 
+void GameSession::showHint(ai::RandomSource& random) {
+    if (m_state != GameState::Playing || tournamentRuns()) {
+        return;
+    }
+    const Move cell = ai::chooseComputerMove(m_board, m_sideToMove, m_skill, progress(), random);
+    m_view.scrollIntoView(cell);
+    m_view.pointerToCell(cell);
+}
+
 ComputerTicket GameSession::computerTicket() const {
     return {m_positionSerial, m_moves.top(), sideAtPly(m_moves.top())};
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ai/move_choice.h"
+#include "ai/random_source.h"
 #include "ai/skill_level.h"
 #include "board/board.h"
 #include "board/cell_value.h"
@@ -70,6 +72,13 @@ public:
     // A move received from the network peer. Ignored unless a peer is connected, the game is
     // not stopped, it is the peer's turn and the cell is empty.
     void playPeerMove(board::Move cell);
+
+    // Hint: points at the cell the computer would choose for the side to move. Nothing happens
+    // while no game runs or during a tournament. The search runs on the calling thread.
+    void showHint(ai::RandomSource& random);
+
+    // What the computer's opening rules need to know of this game.
+    ai::GameProgress progress() const { return {m_moves.top(), m_moves.at(0)}; }
 
     // The computer move for the current position, to be taken when the view is woken.
     ComputerTicket computerTicket() const;

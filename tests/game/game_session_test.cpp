@@ -438,6 +438,20 @@ TEST_F(GameSessionTest, ChangingTheSkillSwapsTheStrengthMessage) {
     EXPECT_TRUE(view.shown(SkinMessage::MsgGood));
 }
 
+TEST_F(GameSessionTest, HintPointsAtTheComputersChoiceAndOnlyDuringAGame) {
+    open(Human, Human);
+    ai::LcgRandom random(3);
+    view.clearLog();
+    session->showHint(random);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"scroll 0,0", "pointer 0,0"}));
+
+    play(kXWinsGame);
+    view.clearLog();
+    session->showHint(random);
+    EXPECT_TRUE(view.log.empty()) << "no hint once the game is over";
+    EXPECT_EQ(board.cellAt(0, 1), CellValue::Empty) << "a hint places nothing";
+}
+
 TEST_F(GameSessionTest, PeerMovesAreIgnoredWithoutAPeer) {
     open(Human, Human);
     session->playPeerMove({0, 0});
