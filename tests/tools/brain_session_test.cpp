@@ -1,0 +1,375 @@
+#include "pbrain/brain_session.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/referee_grid.h"
+
+namespace tessarine::pbrain {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// What the session asked of the computer player on one call.
+struct ChooserCall {
+    board::Side side;
+    ai::SkillLevel skill;
+    ai::GameProgress progress;
+    board::Board board;
+};
+
+// A stand-in computer player: records the call and answers the first empty cell of the stored
+// rectangle, scanning columns from the left, each from the bottom.
+MoveChooser recordingChooser(std::vector<ChooserCall>& calls) {
+    return [&calls](const board::Board& board, board::Side side, ai::SkillLevel skill,
+                    const ai::GameProgress& progress, ai::RandomSource&) {
+        calls.push_back({side, skill, progress, board});
+        for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
+            for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
+                if (board.cellAt(x, y) == board::CellValue::Empty) {
+                    return board::Move{x, y};
+                }
+            }
+        }
+        return board::Move{};
+    };
+}
+
+// One line in, the expected reply lines out.
+struct Exchange {
+    std::string line;
+    Lines reply;
+};
+
+void playScript(BrainSession& session, const std::vector<Exchange>& script) {
+    for (const Exchange& step : script) {
+        SCOPED_TRACE(step.line);
+        const SessionReply reply = session.handleLine(step.line);
+        EXPECT_EQ(reply.lines, step.reply);
+        EXPECT_FALSE(reply.endSession);
+    }
+}
+
+bool isError(const SessionReply& reply) {
+    return reply.lines.size() == 1 && reply.lines[0].rfind("ERROR ", 0) == 0;
+}
+
+TEST(BrainSession, CommandsThatNeedABoardAreRefusedBeforeStart) {
+    BrainSession session(1);
+    for (const char* line : {"BEGIN", "TURN 7,7", "BOARD", "TAKEBACK 7,7", "RESTART"}) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(isError(session.handleLine(line)));
+        EXPECT_FALSE(session.inBoardBlock());
+    }
+    // These need no board.
+    playScript(session, {{"INFO timeout_turn 1000", {}},
+                         {"ABOUT", {aboutLine()}},
+                         {"HELLO there", {"UNKNOWN HELLO there"}},
+                         {"", {}}});
+    EXPECT_FALSE(session.board());
+}
+
+TEST(BrainSession, StartAcceptsPlayableSizesAndABadSizeKeepsTheBoard) {
+    struct Case {
+        std::string line;
+        bool accepted;
+        BoardSize size;
+    };
+    const Case cases[] = {
+        {"START 15", true, {15, 15}},    {"START 4", false, {}},
+        {"START 101", false, {}},        {"START 0", false, {}},
+        {"START -20", false, {}},        {"START 5", true, {5, 5}},
+        {"START 100", true, {100, 100}}, {"RECTSTART 30,20", true, {30, 20}},
+        {"RECTSTART 1,5", true, {1, 5}}, {"RECTSTART 4,4", false, {}},
+        {"RECTSTART 0,10", false, {}},   {"RECTSTART 100,101", false, {}},
+        {"START twenty", false, {}},     {"RECTSTART 20", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        BrainSession session(1);
+        ASSERT_EQ(session.handleLine("START 20").lines, Lines{"OK"});
+        session.handleLine("TURN 3,3");
+        const SessionReply reply = session.handleLine(c.line);
+        if (c.accepted) {
+            EXPECT_EQ(reply.lines, Lines{"OK"});
+            EXPECT_EQ(session.board()->size(), c.size);
+            EXPECT_TRUE(session.board()->placementOrder().empty());
+        } else {
+            EXPECT_TRUE(isError(reply));
+            EXPECT_EQ(session.board()->size(), (BoardSize{20, 20}));
+            EXPECT_EQ(session.board()->placementOrder().size(), 2u);
+        }
+    }
+}
+
+TEST(BrainSession, TheOpeningMoveIsTheManagersCentre) {
+    struct Case {
+        std::string start;
+        std::string move;
+    };
+    const Case cases[] = {
+        {"START 15", "7,7"},      {"START 20", "10,10"},    {"START 5", "2,2"},
+        {"RECTSTART 6,9", "3,4"}, {"RECTSTART 1,5", "0,2"}, {"RECTSTART 100,7", "50,3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        BrainSession session(7);
+        playScript(session, {{c.start, {"OK"}}, {"BEGIN", {c.move}}});
+    }
+}
+
+// Whatever is wrong with a move of the manager, the answer is one ERROR line, the computer is
+// not asked and the board stays as it was.
+TEST(BrainSession, BadMovesAreRefusedAndChangeNothing) {
+    const char* badLines[] = {
+        "TURN 15,0",    "TURN 0,15",         "TURN -1,0",     "TURN 0,-1",    "TURN 7,7",
+        "TURN 0,0",     "TURN 2147483647,0", "TURN 1;2",      "TURN",         "TURN 1,2,3",
+        "TAKEBACK 1,1", "TAKEBACK 15,15",    "TAKEBACK -1,0", "TAKEBACK x,y",
+    };
+    std::vector<ChooserCall> calls;
+    BrainSession session(1, recordingChooser(calls));
+    playScript(session, {{"START 15", {"OK"}}, {"TURN 6,6", {"0,0"}}, {"TURN 7,7", {"0,1"}}});
+    const std::vector<Coordinate> position{{6, 6}, {0, 0}, {7, 7}, {0, 1}};
+    ASSERT_EQ(session.board()->placementOrder(), position);
+
+    for (const char* line : badLines) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(isError(session.handleLine(line)));
+        EXPECT_EQ(session.board()->placementOrder(), position);
+    }
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(BrainSession, TakebackRemovesOneStoneOfEitherSideAndRestartClearsAll) {
+    std::vector<ChooserCall> calls;
+    BrainSession session(1, recordingChooser(calls));
+    playScript(session, {{"START 15", {"OK"}},
+                         {"TURN 7,7", {"0,0"}},
+                         {"TURN 8,8", {"0,1"}},
+                         {"TAKEBACK 0,1", {"OK"}},
+                         {"TAKEBACK 8,8", {"OK"}},
+                         {"TAKEBACK 8,8", {"ERROR no stone at 8,8"}},
+                         // Both cells are free again: the opponent may play ours, we replay.
+                         {"TURN 0,1", {"0,2"}}});
+    EXPECT_EQ(session.board()->placementOrder(),
+              (std::vector<Coordinate>{{7, 7}, {0, 0}, {0, 1}, {0, 2}}));
+    // The stones taken back no longer count: three stones when asked, the first still 7,7.
+    EXPECT_EQ(calls.back().progress.movesMade, 3);
+    EXPECT_EQ(calls.back().progress.firstMove, (board::Move{0, 0}));
+
+    playScript(session, {{"RESTART", {"OK"}}, {"BEGIN", {"0,0"}}});
+    EXPECT_EQ(calls.back().progress.movesMade, 0);
+    EXPECT_EQ(session.board()->size(), (BoardSize{15, 15}));
+}
+
+// The session tells the computer who it plays, how far the game is and where it began, on a
+// board whose rectangle is the manager's board and whose marks are those of the manager.
+TEST(BrainSession, TheComputerSeesTheManagersPositionFromItsOwnSide) {
+    std::vector<ChooserCall> calls;
+    BrainSession session(1, recordingChooser(calls));
+    playScript(session, {{"START 15", {"OK"}}, {"BEGIN", {"0,0"}}, {"TURN 5,9", {"0,1"}}});
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].side, board::Side::X);
+    EXPECT_EQ(calls[0].progress.movesMade, 0);
+    EXPECT_EQ(calls[1].side, board::Side::X);
+    EXPECT_EQ(calls[1].progress.movesMade, 2);
+    EXPECT_EQ(calls[1].progress.firstMove, (board::Move{-7, -7}));
+    const board::Board& seen = calls[1].board;
+    EXPECT_EQ(seen.cellAt(-7, -7), board::CellValue::X);  // ours, manager 0,0
+    EXPECT_EQ(seen.cellAt(-2, 2), board::CellValue::O);   // theirs, manager 5,9
+    EXPECT_EQ(seen.minX(), -7);
+    EXPECT_EQ(seen.maxY(), 7);
+    EXPECT_EQ(seen.cellAt(-8, 0), board::CellValue::Wall);
+
+    // Answering the opponent's opening, we play O.
+    playScript(session, {{"RESTART", {"OK"}}, {"TURN 7,7", {"0,0"}}});
+    EXPECT_EQ(calls.back().side, board::Side::O);
+    EXPECT_EQ(calls.back().progress.movesMade, 1);
+    EXPECT_EQ(calls.back().progress.firstMove, (board::Move{0, 0}));
+    EXPECT_EQ(calls.back().board.cellAt(0, 0), board::CellValue::X);
+}
+
+TEST(BrainSession, BoardReplacesThePositionAndAnswersAtDone) {
+    std::vector<ChooserCall> calls;
+    BrainSession session(1, recordingChooser(calls));
+    playScript(session, {{"START 20", {"OK"}},
+                         {"TURN 19,19", {"0,0"}},
+                         {"BOARD", {}},
+                         {"10,10,2", {}},
+                         {"11,10,1\r", {}},
+                         {"12,12,2", {}},
+                         {"3,3,3", {}},  // a stone of another rule: ignored
+                         {"", {}},
+                         {"12,12,1", {"ERROR cell 12,12 is already taken"}},
+                         {"20,0,1", {"ERROR cell 20,0 is off the 20x20 board"}},
+                         {"TURN 1,1", {"ERROR expected x,y,field or DONE, got 'TURN 1,1'"}},
+                         {"DONE", {"0,0"}}});
+    EXPECT_FALSE(session.inBoardBlock());
+    ASSERT_EQ(calls.size(), 2u);
+    const ChooserCall& call = calls.back();
+    // Two of theirs against one of ours: we are O, and the first stone is the first line's.
+    EXPECT_EQ(call.side, board::Side::O);
+    EXPECT_EQ(call.progress.movesMade, 3);
+    EXPECT_EQ(call.progress.firstMove, (board::Move{0, 0}));
+    EXPECT_EQ(call.board.cellAt(0, 0), board::CellValue::X);
+    EXPECT_EQ(call.board.cellAt(1, 0), board::CellValue::O);
+    EXPECT_EQ(call.board.cellAt(2, 2), board::CellValue::X);
+    EXPECT_EQ(call.board.cellAt(-7, -7), board::CellValue::Empty);
+    EXPECT_EQ(call.board.cellAt(9, 9), board::CellValue::Empty);  // the stones before BOARD
+    EXPECT_EQ(session.board()->placementOrder().size(), 4u);      // with our answer
+
+    // Equal counts: we are X.
+    playScript(session, {{"BOARD", {}}, {"5,5,1", {}}, {"6,6,2", {}}, {"done", {"0,0"}}});
+    EXPECT_EQ(calls.back().side, board::Side::X);
+}
+
+TEST(BrainSession, EndStopsTheSessionAnywhere) {
+    BrainSession session(1);
+    EXPECT_TRUE(session.handleLine("END").endSession);
+    EXPECT_TRUE(session.handleLine("end\r").endSession);
+    session.handleLine("START 15");
+    session.handleLine("BOARD");
+    const SessionReply reply = session.handleLine("END");
+    EXPECT_TRUE(reply.endSession);
+    EXPECT_TRUE(reply.lines.empty());
+}
+
+TEST(BrainSession, InfoLevelChoosesTheSkillAndBadValuesAreRefused) {
+    std::vector<ChooserCall> calls;
+    BrainSession session(1, recordingChooser(calls));
+    EXPECT_EQ(session.skill(), ai::SkillLevel::Good);
+    struct Case {
+        std::string line;
+        bool accepted;
+        ai::SkillLevel skill;
+    };
+    const Case cases[] = {
+        {"INFO tessarine_level 0", true, ai::SkillLevel::Easy},
+        {"INFO tessarine_level 1\r", true, ai::SkillLevel::Normal},
+        {"INFO tessarine_level 2", true, ai::SkillLevel::Good},
+        {"INFO tessarine_level 3", false, ai::SkillLevel::Good},
+        {"INFO tessarine_level -1", false, ai::SkillLevel::Good},
+        {"INFO tessarine_level", false, ai::SkillLevel::Good},
+        {"INFO tessarine_level easy", false, ai::SkillLevel::Good},
+        {"INFO tessarine_level 0", true, ai::SkillLevel::Easy},
+        {"INFO timeout_turn 0", true, ai::SkillLevel::Easy},  // other keys change nothing
+        {"INFO rule 4", true, ai::SkillLevel::Easy},
+        {"INFO tessarine_seed 12", true, ai::SkillLevel::Easy},
+        {"INFO tessarine_seed 4294967296", false, ai::SkillLevel::Easy},
+        {"INFO tessarine_seed -3", false, ai::SkillLevel::Easy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const SessionReply reply = session.handleLine(c.line);
+        EXPECT_EQ(reply.lines.empty(), c.accepted);
+        EXPECT_EQ(isError(reply), !c.accepted);
+        EXPECT_EQ(session.skill(), c.skill);
+    }
+    session.handleLine("INFO tessarine_level 1");
+    session.handleLine("START 15");
+    session.handleLine("BEGIN");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].skill, ai::SkillLevel::Normal);
+}
+
+// The guard behind the walls: a computer answer off the board or on a stone is reported, never
+// played.
+TEST(BrainSession, AnAnswerOffTheBoardOrOnAStoneIsAnInternalError) {
+    const board::Move answers[] = {{8, 0}, {0, -8}, {-100, 3}, {0, 0}};
+    for (const board::Move& answer : answers) {
+        SCOPED_TRACE(testing::Message() << answer.x << "," << answer.y);
+        BrainSession session(
+            1, [answer](const board::Board&, board::Side, ai::SkillLevel, const ai::GameProgress&,
+                        ai::RandomSource&) { return answer; });
+        session.handleLine("START 15");
+        const SessionReply reply = session.handleLine("TURN 7,7");  // our 0,0 is taken
+        ASSERT_EQ(reply.lines.size(), 1u);
+        EXPECT_EQ(reply.lines[0].rfind("ERROR internal", 0), 0u) << reply.lines[0];
+        EXPECT_EQ(session.board()->placementOrder(), (std::vector<Coordinate>{{7, 7}}));
+    }
+}
+
+TEST(BrainSession, AFullBoardGetsAnErrorInsteadOfAMove) {
+    BrainSession session(1);
+    playScript(session, {{"RECTSTART 1,5", {"OK"}},
+                         {"BOARD", {}},
+                         {"0,0,1", {}},
+                         {"0,1,2", {}},
+                         {"0,2,1", {}},
+                         {"0,3,2", {}},
+                         {"0,4,1", {}},
+                         {"DONE", {"ERROR no empty cell left on the board"}},
+                         {"TAKEBACK 0,4", {"OK"}},
+                         {"TURN 0,4", {"ERROR no empty cell left on the board"}},
+                         {"BEGIN", {"ERROR no empty cell left on the board"}}});
+}
+
+// The same seed and the same lines give the same game; CR LF endings change nothing.
+TEST(BrainSession, ASeedReplaysTheGameWhateverTheLineEndings) {
+    const auto play = [](const std::string& ending) {
+        BrainSession session(99);
+        Lines replies;
+        for (const char* line : {"START 15", "INFO tessarine_seed 4242", "TURN 7,7", "TURN 2,2",
+                                 "TURN 12,3", "TURN 1,13", "TAKEBACK 1,13", "TURN 0,0"}) {
+            for (const std::string& out : session.handleLine(line + ending).lines) {
+                replies.push_back(out);
+            }
+        }
+        return replies;
+    };
+    const Lines plain = play("");
+    EXPECT_EQ(plain.size(), 7u);
+    EXPECT_EQ(play("\r"), plain);
+    EXPECT_EQ(play("\r\n"), plain);
+}
+
+// Whole games with the real computer on boards narrower than the computer's default 5 by 5
+// rectangle and on small square ones, played to five in a row or a full board: every answer is a
+// free cell of the board, at every level.
+TEST(BrainSession, PlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
+    const BoardSize sizes[] = {{1, 5}, {1, 9}, {2, 7}, {3, 12}, {9, 2}, {5, 5}, {6, 6}, {7, 5}};
+    for (const BoardSize& size : sizes) {
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width << "x" << size.height << " seed " << seed);
+            // Two sessions play each other, each at its own level.
+            BrainSession first(seed);
+            BrainSession second(seed * 7919);
+            const std::string level = "INFO tessarine_level ";
+            first.handleLine(level + std::to_string(seed % 3));
+            second.handleLine(level + std::to_string((seed + 1) % 3));
+            const std::string start =
+                "RECTSTART " + std::to_string(size.width) + "," + std::to_string(size.height);
+            ASSERT_EQ(first.handleLine(start).lines, Lines{"OK"});
+            ASSERT_EQ(second.handleLine(start).lines, Lines{"OK"});
+
+            RefereeGrid referee(size.width, size.height);
+            SessionReply reply = first.handleLine("BEGIN");
+            BrainSession* mover = &second;
+            int player = 1;
+            while (true) {
+                ASSERT_EQ(reply.lines.size(), 1u);
+                const std::optional<Coordinate> cell = parseMoveReply(reply.lines[0]);
+                ASSERT_TRUE(cell) << reply.lines[0];
+                ASSERT_TRUE(referee.isEmpty(*cell)) << reply.lines[0];
+                referee.place(*cell, player);
+                if (referee.makesFive(*cell)) {
+                    break;
+                }
+                reply = mover->handleLine(cellLine("TURN", *cell));
+                if (referee.isFull()) {
+                    EXPECT_TRUE(isError(reply));
+                    break;
+                }
+                mover = mover == &first ? &second : &first;
+                player = 3 - player;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessarine::pbrain
