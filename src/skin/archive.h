@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "skin/cursor_file.h"
+#include "skin/image.h"
+#include "skin/memory_image.h"
+#include "skin/scratch_folder.h"
+
+namespace tessarine::skin {
+
+// Entries larger than this are refused before anything is read: an archive may claim any size
+// for an entry, and the largest real skin picture is a few megabytes.
+inline constexpr std::uint64_t kMaxEntrySize = std::uint64_t{64} << 20;
+
+// A batch of archive work (a skin load, the sounds, a skin's description) is framed by loading
+// and releasing the archive library. The ZIP reader is linked into the program, so loading
+// always succeeds; the calls are kept so the batches read as they are meant.
+bool LoadArchiveLibrary();
+void ReleaseArchiveLibrary();
+
+// The result of ExtractToScratch: 0 when the entry's file is in the folder.
+enum class ExtractStatus : int { Extracted = 0, NoLibrary = 1, Failed = 2 };
+
+// The named entry's bytes. None when the archive cannot be opened, the entry is missing, is
+// encrypted, claims more than kMaxEntrySize bytes, or its bytes do not read back whole and
+// intact (size and checksum).
+std::optional<MemoryImage> ExtractToMemory(const std::filesystem::path& archive,
+                                           std::string_view entryName);
+
+// Writes the named entry to its place in the scratch folder (the folder, then the entry's name
+// with its own folders), replacing a file already there. Failed for everything ExtractToMemory
+// refuses and for a name that could reach outside the folder (isSafeEntryName).
+ExtractStatus ExtractToScratch(const std::filesystem::path& archive, std::string_view entryName,
+                               const ScratchFolder& scratch);
+
+// A picture straight out of the archive: the entry decoded as a BMP file; none if either fails.
+std::optional<Image> LoadArchiveBitmap(const std::filesystem::path& archive,
+                                       std::string_view entryName);
+
+// A cursor straight out of the archive. The entry passes through the scratch folder, as the
+// platform's cursor loading reads files, and its file is deleted at once; none if the entry
+// cannot be extracted or decoded.
+std::optional<CursorImage> LoadArchiveCursor(const std::filesystem::path& archive,
+                                             std::string_view entryName,
+                                             const ScratchFolder& scratch);
+
+}  // namespace tessarine::skin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "skin/loaded_skin.h"
+#include "skin/skin_ini.h"
+
+namespace tessarine::skin {
+
+// The result of a skin load, numbered as the game's start-up expects them.
+enum class SkinLoadResult : int {
+    Loaded = 0,           // look at SkinComplete before using the skin
+    NotFound = 1,         // the archive or its skin.ini cannot be extracted
+    NoArchiveReader = 2,  // the archive library cannot be loaded
+};
+
+// Receives each stage's progress text; an empty text, given when the load returns whatever its
+// result, hides the status display.
+using StatusCallback = std::function<void(std::string_view)>;
+
+// The skin archive of a name: "Skins/<name>.skn" below the base folder, the name put in
+// unchanged.
+std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
+                                      std::string_view skinName);
+
+// Loads the skin of that name into `skin`: every key of its description, its pictures, shapes,
+// buttons, cursors and messages. SkinComplete is set at the start and cleared when a picture
+// that shapes a window, a message or a button is missing. On NotFound nothing of `skin`
+// changes. The skin's entries pass through a private scratch folder that is removed before the
+// load returns.
+SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
+                        const std::filesystem::path& baseFolder,
+                        const StatusCallback& showStatus = {});
+
+// Releases the pictures, outlines, drag handle, map area, buttons and message shapes. The
+// numbers, the cursors and the window shapes (main, field, mini map), which the windows hold
+// while they use them, stay until the next load replaces them.
+void SkinUnload(LoadedSkin& skin);
+
+// Reads the groups and buttons of [ButtonsGroups], their pictures and shapes, and the mini
+// map's button from [MiniMap]. Returns false when the masks picture is missing, which leaves
+// every shape none and makes the skin incomplete.
+bool ButtonsLoad(SkinButtons& buttons, const SkinIni& ini, const std::filesystem::path& archive);
+
+// Releases the shapes, hit areas and pictures of the buttons.
+void ButtonsRelease(SkinButtons& buttons);
+
+}  // namespace tessarine::skin

@@ -1,0 +1,89 @@
+#include "skin_checker/skin_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "skin/skin_archive_builder.h"
+
+namespace tessarine::skin_check {
+namespace {
+
+using skin::test::bytesOf;
+
+bool anyContains(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+// Every picture a skin needs, all 32 by 32: white masks and plain pictures.
+skin::test::ArchiveEntries pictures() {
+    const auto white = skin::test::bmpOf(skin::test::solid(32, 32, skin::kOpaqueWhite));
+    skin::test::ArchiveEntries entries;
+    for (const char* name : {"main.bmp", "frame.bmp", "data.bmp", "OMain.bmp", "OFrame.bmp",
+                             "message.bmp", "BFrame.bmp", "Buttons.bmp"}) {
+        entries.emplace_back(name, white);
+    }
+    return entries;
+}
+
+TEST(SkinCheckTest, ReportsWhatTheGameWouldMiss) {
+    skin::test::TempFolder base;
+    skin::test::ArchiveEntries entries = pictures();
+    entries.emplace_back("skin.ini", bytesOf("[XOSkin]\nWidth=32\nHeight=32\n"
+                                             "DrawOperation=SRCPAINT\n"
+                                             "[Field]\nX=14,0\nlenX=3\nlenO=1\n"
+                                             "[ButtonsGroups]\nNumber=1\n"
+                                             "[ButtonsGroup1]\nName=Undo\nNumber=1\n"
+                                             "[Button1Group1]\nWidth=4\nHeight=4\n"
+                                             "Operation=UNDOIT\n"
+                                             "[Cursors]\nXMove=missing.cur\n"));
+    ASSERT_TRUE(skin::test::writeArchive(base.path() / "Skins" / "Good.skn", entries));
+
+    const CheckReport report = checkSkin(base.path(), "Good");
+    EXPECT_TRUE(report.loadable);
+    EXPECT_TRUE(anyContains(report.facts, "main window 32x32"));
+    EXPECT_TRUE(anyContains(report.facts, "group 1 \"Undo\" Simple: 1 button(s)"));
+    struct Expected {
+        const char* part;
+        bool warned;
+    };
+    const std::vector<Expected> expected = {
+        {"[Field] X/lenX reaches past the first 15x15 cells", true},
+        {"Operation \"UNDOIT\" is unknown", true},
+        {"no button group named \"Redo\"", true},
+        {"no button group named \"ComputerLevel\"", true},
+        {"no button group named \"Undo\"", false},
+        {"[Cursors] XMove \"missing.cur\"", true},
+        {"[Cursors] OMove", false},
+        {"is missing from the archive", false},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.part);
+        EXPECT_EQ(anyContains(report.warnings, e.part), e.warned);
+    }
+}
+
+TEST(SkinCheckTest, MissingMasksOrDescriptionMakeTheSkinUnloadable) {
+    skin::test::TempFolder base;
+    skin::test::ArchiveEntries entries = pictures();
+    std::erase_if(entries, [](const auto& entry) { return entry.first == "OFrame.bmp"; });
+    entries.emplace_back("skin.ini", bytesOf(""));
+    ASSERT_TRUE(skin::test::writeArchive(base.path() / "Skins" / "NoMask.skn", entries));
+
+    const CheckReport noMask = checkSkin(base.path(), "NoMask");
+    EXPECT_FALSE(noMask.loadable);
+    EXPECT_TRUE(anyContains(noMask.warnings,
+                            "[MiniMap] FrameBmp: picture \"OFrame.bmp\" is "
+                            "missing from the archive (the program refuses"));
+
+    const CheckReport absent = checkSkin(base.path(), "Absent");
+    EXPECT_FALSE(absent.loadable);
+    EXPECT_TRUE(anyContains(absent.warnings, "cannot open the archive or its skin.ini"));
+}
+
+}  // namespace
+}  // namespace tessarine::skin_check

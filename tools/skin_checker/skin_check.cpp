@@ -1,0 +1,349 @@
+#include "skin_checker/skin_check.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+#include "skin/archive.h"
+#include "skin/bmp_decoder.h"
+#include "skin/button_group_names.h"
+#include "skin/skin_ini.h"
+#include "skin/skin_load.h"
+
+namespace tessarine::skin_check {
+
+namespace {
+
+using namespace tessarine::skin;
+
+// Beyond these cells the field drawing cannot paint a sprite transparently.
+constexpr std::int32_t kPaintCells = 15;
+
+template <typename... Parts>
+std::string text(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+
+std::string pointText(Point p) {
+    return text(p.x, ",", p.y);
+}
+
+class Checker {
+public:
+    Checker(const std::filesystem::path& archive, const SkinIni& ini, const LoadedSkin& skin,
+            CheckReport& report)
+        : m_archive(archive), m_ini(ini), m_skin(skin), m_report(report) {}
+
+    void run() {
+        sizes();
+        pictures();
+        fieldSprites();
+        glyphRows();
+        messages();
+        buttons();
+        cursors();
+        toolTip();
+    }
+
+private:
+    void fact(std::string line) { m_report.facts.push_back(std::move(line)); }
+    void warn(std::string line) { m_report.warnings.push_back(std::move(line)); }
+
+    // The picture's size, or a warning naming the key that wanted it.
+    std::optional<Image> picture(std::string_view key, const std::string& name, bool shapes) {
+        const std::optional<MemoryImage> bytes = ExtractToMemory(m_archive, name);
+        if (!bytes) {
+            warn(text(key, ": picture \"", name, "\" is missing from the archive",
+                      shapes ? " (the program refuses the skin)" : ""));
+            return std::nullopt;
+        }
+        std::optional<Image> image = BitmapFromBmpImage(bytes->bytes());
+        if (!image) {
+            warn(text(key, ": \"", name, "\" is not a BMP picture the program can read",
+                      shapes ? " (the program refuses the skin)" : ""));
+            return std::nullopt;
+        }
+        fact(text(key, ": \"", name, "\" ", image->width(), "x", image->height()));
+        return image;
+    }
+
+    void sizeAtLeast(std::string_view what, const std::optional<Image>& image, std::int32_t width,
+                     std::int32_t height) {
+        if (image && (image->width() < width || image->height() < height)) {
+            warn(text(what, " is ", image->width(), "x", image->height(), ", smaller than the ",
+                      width, "x", height, " it must cover"));
+        }
+    }
+
+    void sizes() {
+        const MainWindowKeys& main = m_skin.main;
+        fact(text("main window ", main.width, "x", main.height, ", field rectangle ",
+                  main.fieldRect.left, ",", main.fieldRect.top, " to ", main.fieldRect.right, ",",
+                  main.fieldRect.bottom, ", cell size ", m_skin.field.checkSize));
+        fact(text("mini map ", m_skin.miniMap.width, "x", m_skin.miniMap.height, ", cell size ",
+                  m_skin.miniMap.size, ", docks at ", pointText(m_skin.miniMap.dockTo)));
+        fact(text("draw operation ", main.drawOperationText, ", tick ", main.tickTime,
+                  " ms, animation delays ", main.animationSpeed[0], ",", main.animationSpeed[1],
+                  ",", main.animationSpeed[2], ",", main.animationSpeed[3], " ms"));
+        if (main.border) {
+            fact(text("field border colour ", int{main.borderColour.red}, ",",
+                      int{main.borderColour.green}, ",", int{main.borderColour.blue}));
+        } else {
+            fact("no field border");
+        }
+        if (main.width <= 0 || main.height <= 0) {
+            warn("[XOSkin] Width and Height must be above 0");
+        }
+        if (m_skin.miniMap.width <= 0 || m_skin.miniMap.height <= 0 || m_skin.miniMap.size <= 0) {
+            warn("[MiniMap] Width, Height and Size must be above 0");
+        }
+        if (m_skin.field.checkSize <= 0) {
+            warn("[Field] CheckSize must be above 0");
+        }
+        if (main.drawOperation == DrawOperation::Unknown) {
+            warn(text("[XOSkin] DrawOperation \"", main.drawOperationText,
+                      "\" is neither SRCCOPY nor SRCPAINT; the field is drawn as SRCCOPY"));
+        }
+    }
+
+    void pictures() {
+        const std::optional<Image> main = picture("[XOSkin] MainBmp", m_skin.main.mainBmp, false);
+        sizeAtLeast("the main picture", main, m_skin.main.width, m_skin.main.height);
+        const std::optional<Image> frame = picture("[XOSkin] FrameBmp", m_skin.main.frameBmp, true);
+        sizeAtLeast("the main window's mask", frame, m_skin.main.width, m_skin.main.height);
+        if (m_skin.mainDragHandle && m_skin.mainDragHandle->isEmpty()) {
+            warn("[XOSkin] FrameBmp has no pixel brighter than 128: the window cannot be dragged");
+        }
+        m_field = picture("[Field] Bmp", m_skin.field.bmp, false);
+        if (m_skin.field.frameBmp != "None") {
+            picture("[Field] FrameBmp", m_skin.field.frameBmp, false);
+        }
+        const std::optional<Image> mini = picture("[MiniMap] Bmp", m_skin.miniMap.bmp, false);
+        sizeAtLeast("the mini map picture", mini, m_skin.miniMap.width, m_skin.miniMap.height);
+        picture("[MiniMap] FrameBmp", m_skin.miniMap.frameBmp, true);
+        m_messages = picture("[XOSkin] MessageBmp", m_skin.main.messageBmp, true);
+        picture("[XOSkin] MessageFrameBmp", m_skin.main.messageFrameBmp, true);
+        m_buttons = picture(
+            "[ButtonsGroups] ButtonsBmp",
+            m_ini.lookup("ButtonsGroups", "ButtonsBmp", "Buttons.bmp", kNameCapacity), false);
+        picture("[ButtonsGroups] ButtonsFrameBmp",
+                m_ini.lookup("ButtonsGroups", "ButtonsFrameBmp", "BFrame.bmp", kNameCapacity),
+                true);
+    }
+
+    void sprite(std::string_view key, Point cell, std::int32_t frames) {
+        const std::int32_t size = m_skin.field.checkSize;
+        const std::int64_t lastColumn = std::int64_t{cell.x} + std::max(frames, 1) - 1;
+        if (cell.x < 0 || cell.y < 0) {
+            warn(text("[Field] ", key, " lies at a negative cell"));
+            return;
+        }
+        if (m_skin.main.drawOperation == DrawOperation::SrcPaint &&
+            (lastColumn >= kPaintCells || cell.y >= kPaintCells)) {
+            warn(text("[Field] ", key, " reaches past the first ", kPaintCells, "x", kPaintCells,
+                      " cells, which SRCPAINT drawing cannot use"));
+        }
+        if (m_field && size > 0 &&
+            ((lastColumn + 1) * size > m_field->width() ||
+             (std::int64_t{cell.y} + 1) * size > m_field->height())) {
+            warn(text("[Field] ", key, " lies outside the field picture"));
+        }
+    }
+
+    void fieldSprites() {
+        const FieldKeys& f = m_skin.field;
+        sprite("X/lenX", f.x.cell, f.x.length);
+        sprite("O/lenO", f.o.cell, f.o.length);
+        sprite("XLast", f.xLast, 1);
+        sprite("OLast", f.oLast, 1);
+        sprite("XVictory/lenXVictory", f.xVictory.cell, f.xVictory.length);
+        sprite("OVictory/lenOVictory", f.oVictory.cell, f.oVictory.length);
+        sprite("EmptyCheck", f.emptyCheck, 1);
+        sprite("Wall", f.wall, 1);
+        sprite("XHelp", f.xHelp, 1);
+        sprite("OHelp", f.oHelp, 1);
+        sprite("XDanger", f.xDanger, 1);
+        sprite("ODanger", f.oDanger, 1);
+        if (f.x.length <= 0 || f.o.length <= 0) {
+            warn("[Field] lenX and lenO must be at least 1: a placed mark needs a picture");
+        }
+    }
+
+    void glyphRow(std::string_view section, const GlyphRow& row, std::int32_t glyphs) {
+        fact(text("[", section, "] at ", pointText(row.position), ", glyphs ", row.width, "x",
+                  row.height));
+        if (row.width <= 0 || row.height <= 0) {
+            warn(text("[", section, "] Width and Height must be above 0"));
+            return;
+        }
+        if (m_field && (std::int64_t{row.bmpPosition.x} + std::int64_t{glyphs} * row.width >
+                            m_field->width() ||
+                        std::int64_t{row.bmpPosition.y} + row.height > m_field->height())) {
+            warn(text("[", section, "] its ", glyphs, " glyphs do not fit in the field picture"));
+        }
+    }
+
+    void glyphRows() {
+        glyphRow("XTimer", m_skin.xTimer, 11);
+        glyphRow("OTimer", m_skin.oTimer, 11);
+        glyphRow("Score", m_skin.score, 13);
+    }
+
+    void messages() {
+        for (std::size_t m = 0; m < m_skin.messages.size(); ++m) {
+            const SkinMessageKeys& message = m_skin.messages[m];
+            const std::string_view section = kSkinMessageSections[m];
+            fact(text("[", section, "] ", message.width, "x", message.height, " at ",
+                      pointText(message.position), ", ", message.maxFrame, " frame(s)"));
+            if (message.width <= 0 || message.height <= 0) {
+                warn(text("[", section, "] has no size: the message never shows"));
+                continue;
+            }
+            if (message.shape && message.shape->isEmpty()) {
+                warn(text("[", section, "] its mask at ", pointText(message.maskPosition),
+                          " is all black"));
+            }
+            if (m_messages &&
+                (std::int64_t{message.bmpPosition.x} +
+                         std::int64_t{message.maxFrame} * message.width >
+                     m_messages->width() ||
+                 std::int64_t{message.bmpPosition.y} + message.height > m_messages->height())) {
+                warn(text("[", section, "] its frames lie outside the message picture"));
+            }
+        }
+    }
+
+    void buttons() {
+        const SkinButtons& buttons = m_skin.buttons;
+        fact(text(buttons.groups.size(), " button group(s)"));
+        for (std::size_t g = 0; g < buttons.groups.size(); ++g) {
+            const ButtonGroup& group = buttons.groups[g];
+            const std::string section = text("ButtonsGroup", g + 1);
+            const std::string type = m_ini.lookup(section, "Type", "Simple", kNameCapacity);
+            fact(text("group ", g + 1, " \"", group.name, "\" ", type, ": ", group.buttons.size(),
+                      " button(s)"));
+            if (!groupTypeNamed(type)) {
+                warn(text("[", section, "] Type \"", type, "\" is unknown; taken as Simple"));
+            }
+            for (std::size_t b = 0; b < group.buttons.size(); ++b) {
+                button(group, text("Button", b + 1, "Group", g + 1), group.buttons[b]);
+            }
+        }
+        for (std::string_view name : {group::Undo, group::Redo, group::Hint, group::XPlayer,
+                                      group::OPlayer, group::ComputerLevel}) {
+            bool found = false;
+            for (const ButtonGroup& g : buttons.groups) {
+                found = found || g.name == name;
+            }
+            if (!found) {
+                warn(text("no button group named \"", name,
+                          "\": the game cannot enable, disable or show it"));
+            }
+        }
+    }
+
+    void button(const ButtonGroup& group, const std::string& section, const SkinButton& b) {
+        fact(text("  [", section, "] \"", b.name, "\" ", b.operation, " at ", pointText(b.position),
+                  " ", b.width, "x", b.height, b.toolTip.empty() ? "" : " tip \"", b.toolTip,
+                  b.toolTip.empty() ? "" : "\""));
+        if (!b.command) {
+            warn(text("[", section, "] Operation \"", b.operation,
+                      "\" is unknown: the button issues nothing"));
+        }
+        if (b.hitArea && b.hitArea->isEmpty()) {
+            warn(text("[", section, "] its mask has no pixel brighter than 128: it cannot be ",
+                      "clicked"));
+        }
+        if (group.type == GroupType::Exclusive) {
+            bool found = false;
+            for (const SkinButton& other : group.buttons) {
+                found = found || other.name == b.nextButton;
+            }
+            if (!found) {
+                warn(text("[", section, "] NextButton \"", b.nextButton,
+                          "\" names no button of its group: pressing it hides the group"));
+            }
+        }
+        if (m_buttons) {
+            for (Point image :
+                 {b.normalPosition, b.pressedPosition, b.overPosition, b.disabledPosition}) {
+                if (image.x < 0 || image.y < 0 ||
+                    std::int64_t{image.x} + b.width > m_buttons->width() ||
+                    std::int64_t{image.y} + b.height > m_buttons->height()) {
+                    warn(text("[", section, "] an image at ", pointText(image),
+                              " lies outside the buttons' picture"));
+                }
+            }
+        }
+    }
+
+    void cursors() {
+        for (std::size_t i = 0; i < m_skin.cursors.size(); ++i) {
+            const std::string_view key = kSkinCursorKeys[i].key;
+            const SkinCursorSlot& slot = m_skin.cursors[i];
+            if (const auto* system = std::get_if<SystemCursor>(&slot)) {
+                for (const SystemCursorName& entry : kSystemCursorNames) {
+                    if (entry.cursor == *system) {
+                        fact(text("cursor ", key, ": system ", entry.name));
+                    }
+                }
+            } else if (const auto* image = std::get_if<CursorImage>(&slot)) {
+                fact(text("cursor ", key, ": ", image->image.width(), "x", image->image.height(),
+                          " hot spot ", pointText(image->hotSpot)));
+            } else {
+                warn(text(
+                    "[Cursors] ", key, " \"",
+                    m_ini.lookup("Cursors", key, kSkinCursorKeys[i].defaultValue, kLongCapacity),
+                    "\" is neither a system cursor nor a readable cursor file"));
+            }
+        }
+    }
+
+    void toolTip() {
+        const ToolTipStyle& style = m_skin.toolTip;
+        fact(text("tooltip font \"", style.fontName, "\" ", style.fontWidth, "x", style.fontHeight,
+                  ", delay ", style.delay, " ms"));
+        if (style.backgroundColor == style.textColor) {
+            warn("[ToolTip] TextColor equals BackgroundColor: tooltips are unreadable");
+        }
+    }
+
+    const std::filesystem::path& m_archive;
+    const SkinIni& m_ini;
+    const LoadedSkin& m_skin;
+    CheckReport& m_report;
+    std::optional<Image> m_field;
+    std::optional<Image> m_messages;
+    std::optional<Image> m_buttons;
+};
+
+}  // namespace
+
+CheckReport checkSkin(const std::filesystem::path& baseFolder, std::string_view skinName) {
+    CheckReport report;
+    const std::filesystem::path archive = skinArchivePath(baseFolder, skinName);
+    LoadedSkin skin;
+    if (SkinLoad(skin, skinName, baseFolder) != SkinLoadResult::Loaded) {
+        report.warnings.push_back(
+            text(archive.string(), ": cannot open the archive or its skin.ini"));
+        return report;
+    }
+    const std::optional<MemoryImage> description = ExtractToMemory(archive, "skin.ini");
+    const SkinIni ini(description ? std::string(description->text(), description->length())
+                                  : std::string());
+    report.facts.push_back(text("skin \"", skin.CurrentSkinName, "\" from ", archive.string()));
+    Checker(archive, ini, skin, report).run();
+    report.loadable = skin.SkinComplete;
+    if (!report.loadable) {
+        report.warnings.push_back(
+            "a shape mask or the message picture is missing: the program "
+            "refuses this skin");
+    }
+    return report;
+}
+
+}  // namespace tessarine::skin_check
