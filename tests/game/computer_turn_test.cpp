@@ -1,0 +1,142 @@
+#include "game/computer_turn.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "game/recording_view.h"
+
+namespace tessarine::game {
+namespace {
+
+using board::CellValue;
+using board::Move;
+using namespace std::chrono_literals;
+
+// Answers arrive on the computer's thread; the test thread plays the window thread and takes
+// them from here, as the front end's queued call would.
+class AnswerQueue {
+public:
+    void push(const ComputerAnswer& answer) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_answers.push_back(answer);
+        }
+        m_arrived.notify_one();
+    }
+
+    std::optional<ComputerAnswer> pop(std::chrono::milliseconds timeout = 10s) {
+        std::unique_lock lock(m_mutex);
+        if (!m_arrived.wait_for(lock, timeout, [this] { return !m_answers.empty(); })) {
+            return std::nullopt;
+        }
+        ComputerAnswer answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::deque<ComputerAnswer> m_answers;
+};
+
+class ComputerTurnTest : public ::testing::Test {
+protected:
+    board::Board board;
+    testing::RecordingView view;
+    testing::ScriptedPrompter prompter;
+    ai::LcgRandom random{2026};
+    AnswerQueue answers;
+    std::unique_ptr<GameSession> session;
+    ComputerTurn computer{[this](const ComputerAnswer& a) { answers.push(a); }, random};
+
+    void open(PlayerKind x, PlayerKind o, ai::SkillLevel skill = ai::SkillLevel::Easy) {
+        SessionSetup setup;
+        setup.playerKinds = {x, o};
+        setup.skill = skill;
+        session = std::make_unique<GameSession>(board, view, prompter, setup);
+        session->start();
+    }
+
+    // Delivers what the session posted and passes each wake-up on to the computer's thread.
+    void pump() {
+        while (!view.posted.empty()) {
+            auto item = view.posted.front();
+            view.posted.pop_front();
+            if (std::holds_alternative<testing::RecordingView::NewGameReset>(item)) {
+                session->resetForNewGame();
+            } else if (std::get<Command>(item) == Command::NewGame) {
+                session->newGame();
+            }
+        }
+        while (view.wakes > 0) {
+            --view.wakes;
+            computer.wake(makeComputerRequest(*session));
+        }
+    }
+};
+
+TEST_F(ComputerTurnTest, AnswersOnItsOwnThreadForTheTicketItWasGiven) {
+    open(PlayerKind::Human, PlayerKind::Computer);
+    pump();
+    session->clickCell({0, 0});
+    const ComputerTicket ticket = session->computerTicket();
+    pump();
+    const auto answer = answers.pop();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->ticket.serial, ticket.serial);
+    EXPECT_EQ(board.cellAt(answer->cell.x, answer->cell.y), CellValue::Empty);
+    EXPECT_LE(std::abs(answer->cell.x), 2);
+    EXPECT_LE(std::abs(answer->cell.y), 2);
+    EXPECT_TRUE(session->placeComputerMove(answer->ticket, answer->cell));
+    EXPECT_TRUE(session->isLocalTurn());
+    EXPECT_FALSE(answers.pop(200ms).has_value()) << "one wake-up, one answer";
+}
+
+// At Good a game between two computers ends with a win well within a few hundred moves (Easy
+// against Easy defends forever).
+TEST_F(ComputerTurnTest, TwoComputersPlayAGameOutByThemselves) {
+    open(PlayerKind::Computer, PlayerKind::Computer, ai::SkillLevel::Good);
+    session->newGame();
+    pump();
+    std::set<std::pair<int, int>> played;
+    int moves = 0;
+    while (session->state() == GameState::Playing && moves < 2000) {
+        const auto answer = answers.pop();
+        ASSERT_TRUE(answer.has_value()) << "the computer stopped answering";
+        ASSERT_TRUE(session->placeComputerMove(answer->ticket, answer->cell));
+        EXPECT_TRUE(played.insert({answer->cell.x, answer->cell.y}).second);
+        ++moves;
+        pump();
+    }
+    EXPECT_NE(session->state(), GameState::Playing);
+    EXPECT_TRUE(session->victory().hasWinner());
+}
+
+TEST_F(ComputerTurnTest, EscStopsTwoComputersAndTheAnswerInFlightIsDropped) {
+    open(PlayerKind::Computer, PlayerKind::Computer);
+    session->newGame();
+    pump();
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = answers.pop();
+        ASSERT_TRUE(answer.has_value());
+        ASSERT_TRUE(session->placeComputerMove(answer->ticket, answer->cell));
+        pump();
+    }
+    session->stopComputers();
+    const auto late = answers.pop();
+    ASSERT_TRUE(late.has_value());
+    EXPECT_FALSE(session->placeComputerMove(late->ticket, late->cell));
+    pump();
+    EXPECT_FALSE(answers.pop(200ms).has_value()) << "nothing more is computed";
+    EXPECT_EQ(session->moves().top(), 3);
+}
+
+}  // namespace
+}  // namespace tessarine::game
