@@ -89,6 +89,13 @@ public:
     // Whether the person at this computer may place the next mark.
     bool isLocalTurn() const;
 
+    // Whether a repaint of the field shows the danger marks: the option is on, a human is to
+    // move in a running game and no tournament runs.
+    bool dangerMarksOnPaint() const {
+        return dangerMarksAllowed() && m_state == GameState::Playing &&
+               playerKind(m_sideToMove) == PlayerKind::Human;
+    }
+
     // Set just before a command is posted on behalf of the network peer or the Internet-play
     // dialog; the command clears it.
     void setCommandFromPeer() { m_commandFromPeer = true; }

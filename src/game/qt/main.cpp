@@ -1,13 +1,38 @@
 // Tessarine's entry point: start-up, the event loop and shutdown.
 
 #include <QApplication>
+#include <QShortcut>
+#include <utility>
 
 #include "ai/random_source.h"
+#include "board/board.h"
+#include "game/qt/field_window.h"
 #include "game/qt/startup.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/status_window.h"
+
+namespace {
+
+using tessarine::game::Command;
+
+// The keys of the game. They belong to the always-visible main window and reach the field from
+// whichever of the program's windows has the focus; a modal dialog blocks them.
+const std::pair<int, Command> kAccelerators[] = {
+    {Qt::Key_F1, Command::Help},          {Qt::Key_F2, Command::NewGame},
+    {Qt::Key_F3, Command::OpponentLastMove}, {Qt::Key_F4, Command::OwnLastMove},
+    {Qt::Key_F5, Command::StartTournament}, {Qt::Key_F6, Command::StopTournament},
+    {Qt::Key_F7, Command::ViewHiScores},  {Qt::Key_F8, Command::CenterMiniMap},
+    {Qt::Key_F9, Command::Options},       {Qt::Key_F10, Command::Quit},
+    {Qt::Key_F12, Command::InternetPlay}, {Qt::Key_H, Command::Hint},
+    {Qt::Key_Backspace, Command::Undo},   {Qt::Key_Insert, Command::Redo},
+    {Qt::Key_Escape, Command::StopComputers}, {Qt::Key_Up, Command::ScrollUp},
+    {Qt::Key_Down, Command::ScrollDown},  {Qt::Key_Left, Command::ScrollLeft},
+    {Qt::Key_Right, Command::ScrollRight},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Shaped windows, moving windows and pointer grabs need X11; under Wayland the program runs
@@ -18,6 +43,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
 
+    tessarine::board::Board board;
     tessarine::ui::StatusWindow status;
     tessarine::skin::LoadedSkin skin;
     if (tessarine::game::loadStartupSkin(skin, "MainSkin", status) ==
@@ -29,6 +55,14 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         tessarine::ui::MainWindow window(skin);
+        tessarine::game::FieldWindow field(skin, board, &window);
+        field.onQuit = [&window] { window.close(); };
+        for (const auto& [key, command] : kAccelerators) {
+            auto* shortcut = new QShortcut(QKeySequence(key), &window);
+            shortcut->setContext(Qt::ApplicationShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, &field,
+                             [&field, command = command] { field.runCommand(command); });
+        }
         window.show();
         window.activateWindow();
         result = application.exec();

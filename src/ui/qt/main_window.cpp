@@ -1,7 +1,6 @@
 #include "ui/qt/main_window.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -67,14 +66,6 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
         move(m_windowAtStart + event->globalPosition().toPoint() - m_dragStart);
         m_dragging = false;
     }
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F10) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace tessarine::ui

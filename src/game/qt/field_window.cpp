@@ -1,0 +1,386 @@
+#include "game/qt/field_window.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+
+#include "ai/random_source.h"
+#include "ui/field_composer.h"
+#include "ui/qt/qt_conversions.h"
+
+namespace tessarine::game {
+
+namespace {
+
+struct MenuEntry {
+    Command command;
+    const char* text;
+};
+
+// The context menu, in its order; a null text is a separator.
+const MenuEntry kContextMenu[] = {
+    {Command::Hint, "&Hint \tH"},
+    {Command::Undo, "&Undo move \tbs"},
+    {Command::Redo, "&Redo move \tIns"},
+    {Command::Hint, nullptr},
+    {Command::OpponentLastMove, "O&pponent's last move\tF3"},
+    {Command::OwnLastMove, "Your  &last move\tF4"},
+    {Command::Hint, nullptr},
+    {Command::InternetPlay, "Start I&nternet play\tF12"},
+    {Command::NewGame, "&New game\tF2"},
+    {Command::StartTournament, "Start tournament\tF5"},
+    {Command::StopTournament, "Stop tournament\tF6"},
+    {Command::ViewHiScores, "View &Hi-Scores\tF7"},
+    {Command::CenterMiniMap, "&Center minimap\tF8"},
+    {Command::Options, "&Options \tF9"},
+    {Command::Quit, "&Quit \tF10"},
+    {Command::Hint, nullptr},
+    {Command::Help, "Hel&p\tF1"},
+    {Command::About, "&About"},
+};
+
+ui::MarkLook toLook(MarkLook look) {
+    return look == MarkLook::MostRecent ? ui::MarkLook::MostRecent : ui::MarkLook::Resting;
+}
+
+}  // namespace
+
+FieldWindow::FieldWindow(const skin::LoadedSkin& skin, board::Board& board, QWidget* mainWindow)
+    : QWidget(mainWindow),
+      m_skin(skin),
+      m_board(board),
+      m_session(board, *this, *this) {
+    setObjectName(QStringLiteral("Tessarine[Field]"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_computer = std::make_unique<ComputerTurn>(
+        [this](const ComputerAnswer& answer) {
+            // Back to the window thread; dropped by Qt if the window is gone by then.
+            QMetaObject::invokeMethod(
+                this, [this, answer] { placeComputerMove(answer); }, Qt::QueuedConnection);
+        },
+        ai::processRandom());
+    buildContextMenu();
+    layOut();
+    m_session.start();
+}
+
+FieldWindow::~FieldWindow() {
+    m_computer.reset();
+}
+
+void FieldWindow::layOut() {
+    const ui::FieldPlacement placement = ui::FieldLayout(m_skin);
+    m_view = placement.view;
+    m_origin = placement.origin();
+    const skin::Rect& r = placement.window;
+    setGeometry(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+    m_canvas = skin::Image(std::max(1, r.right - r.left), std::max(1, r.bottom - r.top));
+    if (m_skin.fieldShape) {
+        setMask(ui::toQRegion(*m_skin.fieldShape));
+    }
+    m_regions.clear();
+    redrawField();
+}
+
+std::optional<board::Move> FieldWindow::cellAt(QPoint pixel) const {
+    return ui::pixelCell(m_view, m_skin.field.checkSize, {pixel.x(), pixel.y()});
+}
+
+void FieldWindow::showCanvas(const skin::Rect&) {
+    m_shown = ui::toQImage(m_canvas);
+    repaint();
+}
+
+void FieldWindow::waitAnimationStep() {
+    const auto speed = static_cast<ui::AnimationSpeed>(m_session.options().animationSpeed);
+    const std::int32_t delay = ui::animationDelay(m_skin, speed);
+    if (delay > 0) {
+        QThread::msleep(static_cast<unsigned long>(delay));
+    }
+}
+
+void FieldWindow::showMessage(skin::SkinMessage message, bool shown) {
+    if (onShowMessage) {
+        onShowMessage(message, shown);
+    }
+}
+
+void FieldWindow::drawPlacing(board::Move cell, board::Side side) {
+    scrollIntoView(cell);
+    const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
+    const std::int32_t frames = ui::placingFrames(m_skin.field, side);
+    for (std::int32_t frame = 0; frame < frames; ++frame) {
+        showCanvas(ui::drawPlacingFrame(m_canvas, canvas, m_view, cell, side, frame));
+        if (frame + 1 < frames) {
+            waitAnimationStep();
+        }
+    }
+}
+
+void FieldWindow::drawPastMove(board::Move cell, board::Side side, MarkLook look) {
+    const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
+    showCanvas(ui::drawMark(m_canvas, canvas, m_view, cell, side, toLook(look)));
+}
+
+void FieldWindow::drawCell(board::Move cell, board::CellValue value) {
+    const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
+    showCanvas(ui::drawCell(m_canvas, canvas, m_view, cell, value));
+}
+
+void FieldWindow::drawVictory() {
+    const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
+    const auto& victory = m_session.victory();
+    const std::int32_t frames = ui::victoryFrameCount(m_skin, victory);
+    for (std::int32_t frame = 0; frame < frames; ++frame) {
+        showCanvas(ui::drawVictoryFrame(m_canvas, canvas, m_view, victory, frame));
+        if (frame + 1 < frames) {
+            waitAnimationStep();
+        }
+    }
+}
+
+void FieldWindow::redrawField() {
+    const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
+    ui::RedrawField(m_canvas, canvas, m_view,
+                    {m_board, m_session.moves(), m_session.victory()});
+    if (m_session.dangerMarksOnPaint()) {
+        ui::drawDangerMarks(m_canvas, canvas, m_view, m_board, m_session.sideToMove(),
+                            ui::DangerMarks::Show);
+    }
+    showCanvas({});
+}
+
+void FieldWindow::centerViewOn(board::Move cell) {
+    ui::CenterViewOn(m_view, cell);
+    redrawField();
+}
+
+void FieldWindow::scrollIntoView(board::Move cell) {
+    const auto speed = static_cast<ui::AnimationSpeed>(m_session.options().animationSpeed);
+    const ui::ScrollPlan plan = ui::ScrollIntoView(m_view, cell, speed);
+    for (const ui::FieldView& step : plan.steps) {
+        m_view = step;
+        redrawField();
+        if (plan.waitAfterEachStep) {
+            waitAnimationStep();
+        }
+    }
+}
+
+void FieldWindow::pointerToCell(board::Move cell) {
+    const skin::Point p = ui::PointerToCell(m_view, m_skin.field.checkSize, cell);
+    QCursor::setPos(mapToGlobal(QPoint(p.x, p.y)));
+}
+
+void FieldWindow::forgetHoverCell() {}
+
+void FieldWindow::drawDangerMarks(board::Side sideToMove, bool show) {
+    const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
+    ui::drawDangerMarks(m_canvas, canvas, m_view, m_board, sideToMove,
+                        show ? ui::DangerMarks::Show : ui::DangerMarks::Erase);
+    showCanvas({});
+}
+
+void FieldWindow::drawClock(int, std::uint32_t) {
+    if (onClocksChanged) {
+        onClocksChanged();
+    }
+}
+
+void FieldWindow::setMenuItem(Command item, ItemState state) {
+    m_menuStates[item] = state;
+    if (auto it = m_menuActions.find(item); it != m_menuActions.end()) {
+        it->second->setEnabled(state == ItemState::Enabled);
+    }
+}
+
+void FieldWindow::setGroupEnabled(std::string_view, bool) {}
+
+void FieldWindow::feedback(settings::FeedbackEvent) {}
+
+void FieldWindow::postCommand(Command command) {
+    QMetaObject::invokeMethod(
+        this, [this, command] { runCommand(command); }, Qt::QueuedConnection);
+}
+
+void FieldWindow::postNewGameReset() {
+    QMetaObject::invokeMethod(
+        this, [this] { m_session.resetForNewGame(); }, Qt::QueuedConnection);
+}
+
+void FieldWindow::wakeComputer() {
+    m_computer->wake(makeComputerRequest(m_session));
+}
+
+void FieldWindow::placeComputerMove(const ComputerAnswer& answer) {
+    m_session.placeComputerMove(answer.ticket, answer.cell);
+}
+
+bool FieldWindow::askYesNo(Question question) {
+    const QuestionText text = questionText(question);
+    return QMessageBox::question(window(), QString::fromUtf8(text.caption.data(),
+                                                             static_cast<qsizetype>(text.caption.size())),
+                                 QString::fromUtf8(text.text.data(),
+                                                   static_cast<qsizetype>(text.text.size())),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void FieldWindow::runCommand(Command command) {
+    switch (command) {
+        case Command::NewGame:
+            m_session.newGame();
+            break;
+        case Command::Quit:
+            if (onQuit) {
+                onQuit();
+            }
+            break;
+        case Command::XComputer:
+            m_session.setPlayerKind(board::Side::X, PlayerKind::Computer);
+            break;
+        case Command::OComputer:
+            m_session.setPlayerKind(board::Side::O, PlayerKind::Computer);
+            break;
+        case Command::XHuman:
+            m_session.setPlayerKind(board::Side::X, PlayerKind::Human);
+            break;
+        case Command::OHuman:
+            m_session.setPlayerKind(board::Side::O, PlayerKind::Human);
+            break;
+        case Command::AnimationNone:
+        case Command::AnimationFast:
+        case Command::AnimationNormal:
+        case Command::AnimationSlow:
+            m_session.setAnimationSpeed(static_cast<std::uint8_t>(
+                commandNumber(command) - commandNumber(Command::AnimationNone)));
+            break;
+        case Command::OpponentLastMove:
+            m_session.showLastMove(LastMove::Opponents);
+            break;
+        case Command::OwnLastMove:
+            m_session.showLastMove(LastMove::Own);
+            break;
+        case Command::SkillEasy:
+            m_session.setSkill(ai::SkillLevel::Easy);
+            break;
+        case Command::SkillNormal:
+            m_session.setSkill(ai::SkillLevel::Normal);
+            break;
+        case Command::SkillGood:
+            m_session.setSkill(ai::SkillLevel::Good);
+            break;
+        case Command::Undo:
+            m_session.undoMove();
+            break;
+        case Command::Redo:
+            m_session.redoMove();
+            break;
+        case Command::Hint:
+            m_session.showHint(ai::processRandom());
+            break;
+        case Command::PlayAsX:
+            postCommand(Command::XHuman);
+            postCommand(Command::OComputer);
+            break;
+        case Command::PlayAsO:
+            postCommand(Command::OHuman);
+            postCommand(Command::XComputer);
+            break;
+        case Command::ScrollUp:
+            ++m_view.viewTop;
+            redrawField();
+            break;
+        case Command::ScrollDown:
+            --m_view.viewTop;
+            redrawField();
+            break;
+        case Command::ScrollLeft:
+            --m_view.viewLeft;
+            redrawField();
+            break;
+        case Command::ScrollRight:
+            ++m_view.viewLeft;
+            redrawField();
+            break;
+        case Command::StopComputers:
+            m_session.stopComputers();
+            break;
+        case Command::Help:
+        case Command::About:
+            redrawField();
+            break;
+        default:
+            // Tournaments, network play, options, hi-scores and the mini map's commands belong
+            // to windows the program does not have yet.
+            break;
+    }
+}
+
+void FieldWindow::buildContextMenu() {
+    for (const MenuEntry& entry : kContextMenu) {
+        if (entry.text == nullptr) {
+            m_contextMenu.addSeparator();
+            continue;
+        }
+        QAction* action = m_contextMenu.addAction(QString::fromUtf8(entry.text));
+        action->setData(commandNumber(entry.command));
+        const Command command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        m_menuActions[entry.command] = action;
+    }
+}
+
+void FieldWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_shown);
+}
+
+void FieldWindow::mousePressEvent(QMouseEvent* event) {
+    window()->activateWindow();
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    m_pressCell = cellAt(event->position().toPoint());
+    m_dragArmed = m_session.moves().top() > 0;
+    m_buttonDown = true;
+}
+
+void FieldWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragArmed || !(event->buttons() & Qt::LeftButton) || !m_pressCell) {
+        return;
+    }
+    const auto cell = cellAt(event->position().toPoint());
+    if (!cell || *cell == *m_pressCell) {
+        return;
+    }
+    // The grabbed cell stays under the pointer.
+    m_dragMoved = true;
+    m_view.viewLeft -= cell->x - m_pressCell->x;
+    m_view.viewTop -= cell->y - m_pressCell->y;
+    redrawField();
+}
+
+void FieldWindow::mouseReleaseEvent(QMouseEvent* event) {
+    window()->activateWindow();
+    if (event->button() != Qt::LeftButton || !m_buttonDown) {
+        return;
+    }
+    m_buttonDown = false;
+    m_dragArmed = false;
+    if (m_dragMoved) {
+        m_dragMoved = false;
+        return;
+    }
+    if (const auto cell = cellAt(event->position().toPoint())) {
+        m_session.clickCell(*cell);
+    }
+}
+
+void FieldWindow::contextMenuEvent(QContextMenuEvent* event) {
+    m_contextMenu.popup(event->globalPos());
+}
+
+}  // namespace tessarine::game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "skin/geometry.h"
+#include "skin/image.h"
+#include "skin/loaded_skin.h"
+#include "skin/region.h"
+#include "skin/skin_message.h"
+
+namespace tessarine::ui {
+
+struct TournamentScore {
+    std::int32_t won = 0;
+    std::int32_t lost = 0;
+};
+
+// What the main window shows besides the skin's own pictures.
+struct MainWindowScene {
+    std::array<std::uint32_t, 2> clockMs{};  // X's and O's readings
+    // Drawn while a tournament runs, both while a game is played and after a won game.
+    std::optional<TournamentScore> score;
+    skin::Rect fieldWindow;  // the field window in the main window, for the Border frame
+};
+
+// The main window, Width by Height pixels, painted in this order: the main picture (black
+// where it is missing or too small), both clocks, the score, the Border frame around the field
+// window, each shown message at its current frame clipped to its shape, the buttons. A skin of
+// absurd size gives an empty picture.
+skin::Image composeMainWindow(const skin::LoadedSkin& skin, const MainWindowScene& scene);
+void paintMainWindow(skin::Image& target, const skin::LoadedSkin& skin,
+                     const MainWindowScene& scene);
+
+// Five glyphs of a [XTimer], [OTimer] or [Score] row, copied unchanged from the field picture:
+// glyph g from BmpPosition + (g x Width, 0), the k-th placed at Position + (k x Width, 0).
+// Returns the pixels changed.
+skin::Rect drawGlyphRow(skin::Image& target, const skin::Image* fieldPicture,
+                        const skin::GlyphRow& row, const std::array<int, 5>& glyphs);
+
+// Clock 0 (X, [XTimer]) or 1 (O, [OTimer]) showing a reading; other indices draw nothing.
+skin::Rect drawClock(skin::Image& target, const skin::LoadedSkin& skin, int index,
+                     std::uint32_t milliseconds);
+skin::Rect drawScore(skin::Image& target, const skin::LoadedSkin& skin, TournamentScore score);
+
+// The one-pixel frame just outside the field window, in the given colour.
+void drawBorder(skin::Image& target, skin::Rgb colour, const skin::Rect& fieldWindow);
+
+// The message's current frame, clipped to its shape; nothing for a hidden message or one
+// without a shape. Returns the area changed.
+skin::Region drawMessage(skin::Image& target, const skin::LoadedSkin& skin,
+                         skin::SkinMessage message);
+
+}  // namespace tessarine::ui

@@ -1,0 +1,54 @@
+#include "ui/picture_copy.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "skin/blit.h"
+
+namespace tessarine::ui {
+
+std::int32_t clamp32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+skin::Rect areaAt(skin::Point at, std::int64_t width, std::int64_t height) {
+    return {at.x, at.y, clamp32(at.x + std::max<std::int64_t>(width, 0)),
+            clamp32(at.y + std::max<std::int64_t>(height, 0))};
+}
+
+skin::Rect bounding(const skin::Rect& a, const skin::Rect& b) {
+    if (a.isEmpty()) {
+        return b;
+    }
+    if (b.isEmpty()) {
+        return a;
+    }
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+void fillArea(skin::Image& target, const skin::Rect& area, skin::Pixel value) {
+    const skin::Rect inside = intersect(area, target.bounds());
+    if (inside.isEmpty()) {
+        return;
+    }
+    for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
+        auto row = target.row(y);
+        std::fill(row.begin() + inside.left, row.begin() + inside.right, value);
+    }
+}
+
+void copyArea(skin::Image& target, skin::Point at, const skin::Image* source,
+              const skin::Rect& from) {
+    const bool whole = source != nullptr && from.left >= 0 && from.top >= 0 &&
+                       from.right <= source->width() && from.bottom <= source->height();
+    if (!whole) {
+        fillArea(target, areaAt(at, from.width(), from.height()), skin::kOpaqueBlack);
+    }
+    if (source != nullptr) {
+        skin::blit(target, at, *source, from);
+    }
+}
+
+}  // namespace tessarine::ui

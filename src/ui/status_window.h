@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "skin/geometry.h"
+#include "skin/pixel.h"
+#include "ui/tooltip.h"
+
+namespace tessarine::ui {
+
+// The status window's fixed look; the front end makes the fonts and paints the texts.
+namespace status_look {
+inline constexpr const char* kTitleFont = "Arial";
+inline constexpr std::int32_t kTitleFontHeight = 20;
+inline constexpr std::int32_t kTitleFontWeight = 700;
+inline constexpr const char* kTextFont = "MS Sans Serif";
+inline constexpr std::int32_t kTextFontHeight = 17;
+inline constexpr std::int32_t kTextFontWeight = 400;
+inline constexpr skin::Rgb kBackground{131, 153, 177};
+inline constexpr skin::Rgb kTitleColour{0, 0, 238};
+inline constexpr skin::Rgb kTextColour{0, 0, 0};
+inline constexpr std::int32_t kGrowthPauseMs = 5;
+inline constexpr const char* kTitle = "Tessarine v2.4";
+}  // namespace status_look
+
+// The sizes of texts in the status window's two fonts, measured by the front end.
+struct StatusMeasure {
+    std::function<BoxSize(std::string_view)> title;
+    std::function<BoxSize(std::string_view)> text;
+};
+
+// Where the parts of the status window go inside its client area.
+struct StatusLayout {
+    BoxSize client;
+    skin::Point titleAt;  // (3, 3)
+    skin::Point textAt;   // centred horizontally, top at title height + 9
+};
+
+// What the status window must do after showStatus.
+struct StatusUpdate {
+    enum class Kind : std::uint8_t { Hide, Repaint, ShowAndGrow };
+    Kind kind = Kind::Hide;
+    skin::Rect window;  // its place on the screen at full size
+    StatusLayout layout;
+    // For ShowAndGrow: the window's rectangles, one after the other, each showing the full
+    // content stretched to it, with kGrowthPauseMs after each; then the full size is painted.
+    std::vector<skin::Rect> growth;
+};
+
+// The progress box shown while a skin loads: centred on the work area, grown out of its centre
+// when it appears, resized and repainted in place by the following stages.
+class StatusWindow {
+public:
+    StatusUpdate showStatus(std::string_view text, const StatusMeasure& measure,
+                            const skin::Rect& workArea);
+    // Hides the window; the text stays stored.
+    void hide() { m_visible = false; }
+
+    const std::string& text() const { return m_text; }
+    bool visible() const { return m_visible; }
+
+private:
+    std::string m_text;
+    bool m_visible = false;
+};
+
+// The growth of a box of full size `full` out of its centre: from 5 by 5 with steps of 20 and 7
+// pixels, each step one smaller every time (never below 1).
+std::vector<skin::Rect> statusGrowth(const skin::Rect& full);
+
+}  // namespace tessarine::ui

@@ -1,0 +1,100 @@
+#include "game/qt/field_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "skin/skin_load.h"
+#include "ui/field_view.h"
+#include "ui/qt/main_window.h"
+
+namespace tessarine::game {
+namespace {
+
+using board::CellValue;
+using board::Move;
+
+int marksOnBoard(const board::Board& board) {
+    int marks = 0;
+    for (int y = board.minY(); y <= board.maxY(); ++y) {
+        for (int x = board.minX(); x <= board.maxX(); ++x) {
+            marks += board.cellAt(x, y) != CellValue::Empty;
+        }
+    }
+    return marks;
+}
+
+// The real windows on the generated default skin, as the program opens them.
+class FieldWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(skin::skinArchivePath(TESSARINE_ASSET_DIR, "MainSkin"))) {
+            GTEST_SKIP() << "the generated skins are not built";
+        }
+        ASSERT_EQ(skin::SkinLoad(skin, "MainSkin", TESSARINE_ASSET_DIR),
+                  skin::SkinLoadResult::Loaded);
+        window = std::make_unique<ui::MainWindow>(skin);
+        field = std::make_unique<FieldWindow>(skin, board, window.get());
+        field->session().options().animationSpeed = 0;
+        window->show();
+        // The first New game is posted when the field is created.
+        QTRY_COMPARE(field->session().state(), GameState::Playing);
+    }
+    void TearDown() override {
+        field.reset();
+        window.reset();
+        skin::SkinUnload(skin);
+    }
+
+    // The point of the main window over the centre of a board cell.
+    QPoint pointOf(Move cell) const {
+        const skin::Point p = ui::PointerToCell(field->view(), skin.field.checkSize, cell);
+        return field->mapTo(window.get(), QPoint(p.x, p.y));
+    }
+
+    skin::LoadedSkin skin;
+    board::Board board;
+    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<FieldWindow> field;
+};
+
+TEST_F(FieldWindowTest, AClickPlacesAMarkAndTheComputerAnswersOnce) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
+    EXPECT_EQ(board.cellAt(0, 0), CellValue::X);
+    QTRY_COMPARE(marksOnBoard(board), 2);
+    QTest::qWait(300);
+    EXPECT_EQ(marksOnBoard(board), 2);
+    EXPECT_TRUE(field->session().isLocalTurn());
+}
+
+TEST_F(FieldWindowTest, ADragScrollsTheBoardAndPlacesNothing) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
+    QTRY_COMPARE(marksOnBoard(board), 2);
+    const ui::FieldView before = field->view();
+    const QPoint from = pointOf({1, -1});
+    const QPoint to = pointOf({4, -3});
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(window->windowHandle(), to);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(field->view().viewLeft, before.viewLeft - 3);
+    EXPECT_EQ(field->view().viewTop, before.viewTop + 2);
+    QTest::qWait(200);
+    EXPECT_EQ(marksOnBoard(board), 2);
+}
+
+TEST_F(FieldWindowTest, EscStopsTwoComputers) {
+    field->runCommand(Command::XComputer);
+    QTRY_VERIFY(marksOnBoard(board) >= 1);
+    field->runCommand(Command::OComputer);
+    QTRY_VERIFY(marksOnBoard(board) >= 3);
+    field->runCommand(Command::StopComputers);
+    EXPECT_EQ(field->session().state(), GameState::Stopped);
+    QTest::qWait(300);
+    const int marks = marksOnBoard(board);
+    QTest::qWait(300);
+    EXPECT_EQ(marksOnBoard(board), marks);
+}
+
+}  // namespace
+}  // namespace tessarine::game
