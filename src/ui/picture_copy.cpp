@@ -41,14 +41,28 @@ void fillArea(skin::Image& target, const skin::Rect& area, skin::Pixel value) {
 
 void copyArea(skin::Image& target, skin::Point at, const skin::Image* source,
               const skin::Rect& from) {
-    const bool whole = source != nullptr && from.left >= 0 && from.top >= 0 &&
-                       from.right <= source->width() && from.bottom <= source->height();
-    if (!whole) {
-        fillArea(target, areaAt(at, from.width(), from.height()), skin::kOpaqueBlack);
+    const skin::Rect whole = areaAt(at, from.width(), from.height());
+    if (source == nullptr) {
+        fillArea(target, whole, skin::kOpaqueBlack);
+        return;
     }
-    if (source != nullptr) {
-        skin::blit(target, at, *source, from);
+    // The part of the area that receives source pixels; the bands around it are filled.
+    const skin::Rect inSource = intersect(from, source->bounds());
+    if (inSource.isEmpty()) {
+        fillArea(target, whole, skin::kOpaqueBlack);
+        return;
     }
+    const skin::Rect covered{
+        clamp32(std::int64_t{at.x} + inSource.left - from.left),
+        clamp32(std::int64_t{at.y} + inSource.top - from.top),
+        clamp32(std::int64_t{at.x} + inSource.right - from.left),
+        clamp32(std::int64_t{at.y} + inSource.bottom - from.top)};
+    fillArea(target, {whole.left, whole.top, whole.right, covered.top}, skin::kOpaqueBlack);
+    fillArea(target, {whole.left, covered.bottom, whole.right, whole.bottom}, skin::kOpaqueBlack);
+    fillArea(target, {whole.left, covered.top, covered.left, covered.bottom}, skin::kOpaqueBlack);
+    fillArea(target, {covered.right, covered.top, whole.right, covered.bottom},
+             skin::kOpaqueBlack);
+    skin::blit(target, at, *source, from);
 }
 
 }  // namespace tessarine::ui

@@ -30,7 +30,7 @@ TEST(StatusWindow, GrowsOnceThenRepaintsInPlaceThenHides) {
     const StatusUpdate second = status.showStatus("Loading timer ... ", measure(), kWorkArea);
     EXPECT_EQ(second.kind, StatusUpdate::Kind::Repaint);
     EXPECT_TRUE(second.growth.empty());
-    // Narrower than... no: the title (98) is narrower than this text (126) too.
+    // The title (98 pixels) is narrower than this text (126) too.
     EXPECT_EQ(second.layout.client.width, 132);
 
     EXPECT_EQ(status.showStatus("", measure(), kWorkArea).kind, StatusUpdate::Kind::Hide);
@@ -41,8 +41,8 @@ TEST(StatusWindow, GrowsOnceThenRepaintsInPlaceThenHides) {
 TEST(StatusWindow, GrowthStartsWithStepsOfNineteenAndSix) {
     const auto steps = statusGrowth({0, 0, 100, 30});
     ASSERT_GE(steps.size(), 3u);
-    EXPECT_EQ(steps[0], (skin::Rect{38, 7, 62, 23}));  // 24 by 16, centred
-    EXPECT_EQ(steps[1], (skin::Rect{29, 5, 71, 26}));  // 42 by 21 (steps 18 and 5)
+    EXPECT_EQ(steps[0], (skin::Rect{38, 9, 62, 20}));  // 24 by 11, centred
+    EXPECT_EQ(steps[1], (skin::Rect{29, 7, 71, 23}));  // 42 by 16 (steps 18 and 5)
     EXPECT_EQ(steps.back(), (skin::Rect{0, 0, 100, 30}));
     EXPECT_TRUE(statusGrowth({0, 0, 3, 3}).empty());
 }

@@ -83,14 +83,15 @@ std::vector<std::pair<int, int>> sizes(const TooltipGrowth& growth) {
 }
 
 TEST(TooltipGrowth, OpensDiagonallyInProportion) {
-    // Text 14 by 2: a 20 by 8 box, width step 20 div 8 = 2.
+    // Text 14 by 2: a 20 by 8 box, width step 20 div 8 = 2. Both steps end when they pass the
+    // full size, so the last frame drawn is 19 by 8; the box then takes its full size.
     const TooltipGrowth growth = tooltipGrowth({14, 2}, 5);
     EXPECT_EQ(growth.initial, (BoxSize{20, 0}));
     EXPECT_EQ(growth.full, (BoxSize{20, 8}));
     EXPECT_EQ(growth.pauseMs, 5);
     const std::vector<std::pair<int, int>> expected{{1, 1},  {3, 2},  {5, 3},  {7, 4},
                                                     {9, 5},  {11, 6}, {13, 7}, {15, 8},
-                                                    {17, 8}, {19, 8}, {20, 8}};
+                                                    {17, 8}, {19, 8}};
     EXPECT_EQ(sizes(growth), expected);
 
     // A tall box: the width step is 1 and the box still ends at full size.

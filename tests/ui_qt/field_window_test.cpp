@@ -37,6 +37,7 @@ protected:
         window = std::make_unique<ui::MainWindow>(skin);
         field = std::make_unique<FieldWindow>(skin, board, window.get());
         field->session().options().animationSpeed = 0;
+        field->start();
         window->show();
         // The first New game is posted when the field is created.
         QTRY_COMPARE(field->session().state(), GameState::Playing);

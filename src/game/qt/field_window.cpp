@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include "ai/random_source.h"
+#include "game/window_messages.h"
+#include "skin/button_group_names.h"
 #include "ui/field_composer.h"
 #include "ui/qt/qt_conversions.h"
 
@@ -64,7 +66,48 @@ FieldWindow::FieldWindow(const skin::LoadedSkin& skin, board::Board& board, QWid
         ai::processRandom());
     buildContextMenu();
     layOut();
+    connect(&m_clockTimer, &QTimer::timeout, this, [this] {
+        if (m_session.state() == GameState::Playing && onClocksChanged) {
+            onClocksChanged();
+        }
+    });
+}
+
+void FieldWindow::start() {
     m_session.start();
+    syncButtons();
+    m_clockTimer.start(timer::FieldClocksPeriodMs);
+}
+
+void FieldWindow::syncButtons() {
+    if (!onPressButton || !onGroupEnabled) {
+        return;
+    }
+    const std::pair<Command, std::string_view> grayable[] = {
+        {Command::Undo, skin::group::Undo},
+        {Command::Redo, skin::group::Redo},
+        {Command::Hint, skin::group::Hint},
+    };
+    for (const auto& [item, group] : grayable) {
+        auto it = m_menuStates.find(item);
+        if (it != m_menuStates.end() && it->second == ItemState::Grayed) {
+            onGroupEnabled(group, false);
+        }
+    }
+    const PlayerKind x = m_session.playerKind(board::Side::X);
+    const PlayerKind o = m_session.playerKind(board::Side::O);
+    onPressButton(x == PlayerKind::Computer ? Command::XComputer : Command::XHuman);
+    onPressButton(o == PlayerKind::Computer ? Command::OComputer : Command::OHuman);
+    if (x == PlayerKind::Human && o == PlayerKind::Computer) {
+        onPressButton(Command::PlayAsX);
+    }
+    if (o == PlayerKind::Human && x == PlayerKind::Computer) {
+        onPressButton(Command::PlayAsO);
+    }
+    onPressButton(m_session.tournamentRuns() ? Command::StartTournament
+                                             : Command::StopTournament);
+    onPressButton(static_cast<Command>(commandNumber(Command::SkillEasy) +
+                                       static_cast<int>(m_session.skill())));
 }
 
 FieldWindow::~FieldWindow() {
@@ -197,7 +240,11 @@ void FieldWindow::setMenuItem(Command item, ItemState state) {
     }
 }
 
-void FieldWindow::setGroupEnabled(std::string_view, bool) {}
+void FieldWindow::setGroupEnabled(std::string_view group, bool enabled) {
+    if (onGroupEnabled) {
+        onGroupEnabled(group, enabled);
+    }
+}
 
 void FieldWindow::feedback(settings::FeedbackEvent) {}
 
@@ -229,6 +276,10 @@ bool FieldWindow::askYesNo(Question question) {
 }
 
 void FieldWindow::runCommand(Command command) {
+    // Every command first presses the skin buttons bound to it, so that they show the choice.
+    if (onPressButton) {
+        onPressButton(command);
+    }
     switch (command) {
         case Command::NewGame:
             m_session.newGame();

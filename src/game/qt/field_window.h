@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -34,6 +35,14 @@ public:
     // Places the window by the skin's FieldRect and resets the view, cell (0, 0) in the middle.
     void layOut();
 
+    // Opens the game once the windows around the field are wired: the menu and messages of a
+    // fresh run, the buttons in line with the game, the clock timer, and the first New game.
+    void start();
+
+    // Brings the skin's buttons in line with the game: the menu's grayed items disable their
+    // groups, and the player kinds, the tournament state and the skill press their buttons.
+    void syncButtons();
+
     // Carries out a command number, whatever its source.
     void runCommand(Command command);
 
@@ -43,6 +52,9 @@ public:
     std::function<void()> onClocksChanged;
     // Called by Quit.
     std::function<void()> onQuit;
+    // The skin's buttons: a group enabled or disabled, the buttons bound to a command pressed.
+    std::function<void(std::string_view group, bool enabled)> onGroupEnabled;
+    std::function<void(Command)> onPressButton;
 
     // GameView.
     void showMessage(skin::SkinMessage message, bool shown) override;
@@ -100,6 +112,7 @@ private:
     bool m_dragArmed = false;
     bool m_dragMoved = false;
 
+    QTimer m_clockTimer;
     QMenu m_contextMenu;
     std::map<Command, QAction*> m_menuActions;
     std::map<Command, ItemState> m_menuStates;

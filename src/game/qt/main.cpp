@@ -32,6 +32,34 @@ const std::pair<int, Command> kAccelerators[] = {
     {Qt::Key_Right, Command::ScrollRight},
 };
 
+// The main window and the field talk through command numbers and drawing requests only.
+void wireWindows(tessarine::ui::MainWindow& window, tessarine::game::FieldWindow& field,
+                 tessarine::skin::LoadedSkin& skin) {
+    window.sceneProvider = [&field] {
+        tessarine::ui::MainWindowScene scene;
+        const auto& clocks = field.session().clocks();
+        scene.clockMs = {clocks.clockRead(0), clocks.clockRead(1)};
+        const QRect r = field.geometry();
+        scene.fieldWindow = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        return scene;
+    };
+    window.onCommand = [&field](std::uint16_t command) {
+        field.postCommand(static_cast<Command>(command));
+    };
+    field.onQuit = [&window] { window.close(); };
+    field.onShowMessage = [&window](tessarine::skin::SkinMessage message, bool shown) {
+        window.showMessage(message, shown);
+    };
+    field.onClocksChanged = [&window] { window.update(); };
+    field.onGroupEnabled = [&window, &skin](std::string_view group, bool enabled) {
+        window.applyButtons(skin.buttons.SetGroupEnabled(group, enabled));
+    };
+    field.onPressButton = [&window, &skin](Command command) {
+        window.applyButtons(
+            skin.buttons.PressButton(static_cast<std::uint16_t>(commandNumber(command))));
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,13 +84,14 @@ int main(int argc, char** argv) {
     {
         tessarine::ui::MainWindow window(skin);
         tessarine::game::FieldWindow field(skin, board, &window);
-        field.onQuit = [&window] { window.close(); };
+        wireWindows(window, field, skin);
         for (const auto& [key, command] : kAccelerators) {
             auto* shortcut = new QShortcut(QKeySequence(key), &window);
             shortcut->setContext(Qt::ApplicationShortcut);
             QObject::connect(shortcut, &QShortcut::activated, &field,
                              [&field, command = command] { field.runCommand(command); });
         }
+        field.start();
         window.show();
         window.activateWindow();
         result = application.exec();

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/message_animation.h"
 #include "ui/qt/qt_conversions.h"
 
 namespace tessarine::ui {
@@ -18,19 +19,24 @@ QPoint centredWindowPosition(const skin::LoadedSkin& skin, const QRect& workArea
             workArea.top() + (workArea.height() - blockHeight) / 2};
 }
 
-MainWindow::MainWindow(const skin::LoadedSkin& skin)
+MainWindow::MainWindow(skin::LoadedSkin& skin)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_skin(skin) {
     setObjectName(QStringLiteral("Tessarine"));
     setWindowTitle(QStringLiteral("Tessarine"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     setFixedSize(std::max(1, skin.main.width), std::max(1, skin.main.height));
-    if (skin.mainPicture) {
-        m_mainPicture = toQImage(*skin.mainPicture);
-    }
     if (skin.mainShape) {
         setMask(toQRegion(*skin.mainShape));
     }
     centreOnWorkArea();
+    connect(&m_animation, &QTimer::timeout, this, [this] {
+        if (!tickMessages(m_skin).empty()) {
+            update();
+        }
+    });
+    m_animation.start(std::max(10, skin.main.tickTime));
 }
 
 void MainWindow::centreOnWorkArea() {
@@ -38,16 +44,34 @@ void MainWindow::centreOnWorkArea() {
     move(centredWindowPosition(m_skin, screen ? screen->availableGeometry() : QRect()));
 }
 
+void MainWindow::showMessage(skin::SkinMessage message, bool shown) {
+    ShowMessage(m_skin, message, shown);
+    update();
+}
+
+void MainWindow::applyButtons(const skin::ButtonReaction& reaction) {
+    if (!reaction.isEmpty()) {
+        update();
+    }
+}
+
 void MainWindow::paintEvent(QPaintEvent*) {
+    const MainWindowScene scene = sceneProvider ? sceneProvider() : MainWindowScene{};
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.drawImage(QPoint(0, 0), m_mainPicture);
+    painter.drawImage(QPoint(0, 0), toQImage(composeMainWindow(m_skin, scene)));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     activateWindow();
+    setFocus();
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
     const QPoint p = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && m_skin.mainDragHandle &&
+    const skin::ButtonReaction reaction = m_skin.buttons.press({p.x(), p.y()});
+    applyButtons(reaction);
+    // A press on a button never starts a drag, even inside the drag handle.
+    if (!reaction.tookPress && m_skin.mainDragHandle &&
         m_skin.mainDragHandle->contains(p.x(), p.y())) {
         m_dragging = true;
         m_dragStart = event->globalPosition().toPoint();
@@ -58,14 +82,44 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     if (m_dragging) {
         move(m_windowAtStart + event->globalPosition().toPoint() - m_dragStart);
+        return;
     }
+    const QPoint p = event->position().toPoint();
+    const QPoint screen = event->globalPosition().toPoint();
+    applyButtons(m_skin.buttons.move({p.x(), p.y()}, {{screen.x(), screen.y()}, false, true}));
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_dragging && event->button() == Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    if (m_dragging) {
         move(m_windowAtStart + event->globalPosition().toPoint() - m_dragStart);
         m_dragging = false;
+        return;
     }
+    const QPoint p = event->position().toPoint();
+    const skin::ButtonReaction reaction = m_skin.buttons.release({p.x(), p.y()});
+    applyButtons(reaction);
+    for (const std::uint16_t command : reaction.commands) {
+        if (onCommand) {
+            onCommand(command);
+        }
+    }
+}
+
+void MainWindow::leaveEvent(QEvent*) {
+    applyButtons(m_skin.buttons.captureLost());
+}
+
+void MainWindow::focusInEvent(QFocusEvent*) {
+    focusChanged(m_skin, true);
+    update();
+}
+
+void MainWindow::focusOutEvent(QFocusEvent*) {
+    focusChanged(m_skin, false);
+    update();
 }
 
 }  // namespace tessarine::ui

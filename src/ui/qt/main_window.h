@@ -2,31 +2,50 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 
 #include "skin/loaded_skin.h"
+#include "skin/skin_buttons.h"
+#include "ui/main_window_composer.h"
 
 namespace tessarine::ui {
 
-// The skin made visible: a frameless window cut to the skin's shape, showing its main picture,
-// dragged by the skin's drag handle.
+// The skin made visible: a frameless window cut to the skin's shape, showing its main picture
+// with the clocks, the messages and the buttons the core composes, dragged by the skin's drag
+// handle. Its buttons issue command numbers; it decides nothing about the game.
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(const skin::LoadedSkin& skin);
+    explicit MainWindow(skin::LoadedSkin& skin);
 
     // Puts the window in the middle of the screen's work area, counting the mini map in its
     // docked place, as the skin lays them out.
     void centreOnWorkArea();
+
+    // Lights or clears a skin message and repaints.
+    void showMessage(skin::SkinMessage message, bool shown);
+    // Shows what a change of the buttons' states asks for.
+    void applyButtons(const skin::ButtonReaction& reaction);
+
+    // What to draw besides the skin's pictures: the clocks' readings and the field's place.
+    std::function<MainWindowScene()> sceneProvider;
+    // A skin button was clicked.
+    std::function<void(std::uint16_t command)> onCommand;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    const skin::LoadedSkin& m_skin;
-    QImage m_mainPicture;
+    skin::LoadedSkin& m_skin;
+    QTimer m_animation;
     bool m_dragging = false;
     QPoint m_dragStart;      // screen point where the drag began
     QPoint m_windowAtStart;  // the window's place then
