@@ -110,9 +110,8 @@ skin::Rect drawMark(skin::Image& target, const FieldCanvas& canvas, const FieldV
     return drawAtCell(target, canvas, view, cell, markSprite(canvas.skin.field, side, look));
 }
 
-skin::Rect drawPlacingFrame(skin::Image& target, const FieldCanvas& canvas,
-                            const FieldView& view, board::Move cell, board::Side side,
-                            std::int32_t frame) {
+skin::Rect drawPlacingFrame(skin::Image& target, const FieldCanvas& canvas, const FieldView& view,
+                            board::Move cell, board::Side side, std::int32_t frame) {
     if (frame < 0 || frame >= placingFrames(canvas.skin.field, side)) {
         return {};
     }
@@ -126,9 +125,8 @@ std::int32_t victoryFrameCount(const skin::LoadedSkin& skin, const board::Victor
     return std::max(0, winningFrames(skin.field, sideOf(victory.winner)));
 }
 
-skin::Rect drawVictoryFrame(skin::Image& target, const FieldCanvas& canvas,
-                            const FieldView& view, const board::VictoryRecord& victory,
-                            std::int32_t frame) {
+skin::Rect drawVictoryFrame(skin::Image& target, const FieldCanvas& canvas, const FieldView& view,
+                            const board::VictoryRecord& victory, std::int32_t frame) {
     if (frame < 0 || frame >= victoryFrameCount(canvas.skin, victory)) {
         return {};
     }

@@ -59,16 +59,14 @@ skin::Rect drawMark(skin::Image& target, const FieldCanvas& canvas, const FieldV
 
 // Frame `frame` of the placing animation (0 .. placingFrames - 1). The front end scrolls the
 // cell into view first and waits the animation delay after every frame but the last.
-skin::Rect drawPlacingFrame(skin::Image& target, const FieldCanvas& canvas,
-                            const FieldView& view, board::Move cell, board::Side side,
-                            std::int32_t frame);
+skin::Rect drawPlacingFrame(skin::Image& target, const FieldCanvas& canvas, const FieldView& view,
+                            board::Move cell, board::Side side, std::int32_t frame);
 
 // Frame `frame` of the winning animation on every cell of the recorded line (0 ..
 // winningFrames(winner) - 1); nothing without a winner. The front end waits the animation
 // delay after every frame but the last. Returns the bounding rectangle of the changed pixels.
-skin::Rect drawVictoryFrame(skin::Image& target, const FieldCanvas& canvas,
-                            const FieldView& view, const board::VictoryRecord& victory,
-                            std::int32_t frame);
+skin::Rect drawVictoryFrame(skin::Image& target, const FieldCanvas& canvas, const FieldView& view,
+                            const board::VictoryRecord& victory, std::int32_t frame);
 std::int32_t victoryFrameCount(const skin::LoadedSkin& skin, const board::VictoryRecord& victory);
 
 // The advisor's mark for a side under the pointer.

@@ -10,9 +10,9 @@ namespace {
 // A sprite `frame` columns right of an animation's first frame; far columns stop at the edge
 // of the coordinate range, which no picture reaches.
 skin::Point frameOf(const skin::CellAnimation& animation, std::int64_t frame) {
-    const std::int64_t column = std::clamp<std::int64_t>(
-        animation.cell.x + frame, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max());
+    const std::int64_t column =
+        std::clamp<std::int64_t>(animation.cell.x + frame, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max());
     return {static_cast<std::int32_t>(column), animation.cell.y};
 }
 

@@ -48,8 +48,10 @@ FieldPlacement FieldLayout(const skin::LoadedSkin& skin) {
 }
 
 bool isVisible(const FieldView& view, board::Move cell) {
-    return cell.x >= view.viewLeft && std::int64_t{cell.x} < std::int64_t{view.viewLeft} + view.viewColumns &&
-           cell.y <= view.viewTop && std::int64_t{cell.y} > std::int64_t{view.viewTop} - view.viewRows;
+    return cell.x >= view.viewLeft &&
+           std::int64_t{cell.x} < std::int64_t{view.viewLeft} + view.viewColumns &&
+           cell.y <= view.viewTop &&
+           std::int64_t{cell.y} > std::int64_t{view.viewTop} - view.viewRows;
 }
 
 skin::Point cellPixel(const FieldView& view, std::int32_t checkSize, board::Move cell) {

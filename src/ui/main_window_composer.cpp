@@ -55,8 +55,8 @@ skin::Rect drawClock(skin::Image& target, const skin::LoadedSkin& skin, int inde
     if (index != 0 && index != 1) {
         return {};
     }
-    return drawGlyphRow(target, pictureOf(skin.fieldPicture), index == 0 ? skin.xTimer : skin.oTimer,
-                        game::clockGlyphs(milliseconds));
+    return drawGlyphRow(target, pictureOf(skin.fieldPicture),
+                        index == 0 ? skin.xTimer : skin.oTimer, game::clockGlyphs(milliseconds));
 }
 
 skin::Rect drawScore(skin::Image& target, const skin::LoadedSkin& skin, TournamentScore score) {
@@ -85,8 +85,7 @@ skin::Region drawMessage(skin::Image& target, const skin::LoadedSkin& skin,
         return {};
     }
     const skin::SkinMessageKeys& keys = skin.messages[index];
-    if (!keys.shown || !keys.shape || keys.width <= 0 || keys.height <= 0 ||
-        !skin.messagePicture) {
+    if (!keys.shown || !keys.shape || keys.width <= 0 || keys.height <= 0 || !skin.messagePicture) {
         return {};
     }
     const skin::Point from{

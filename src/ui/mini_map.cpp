@@ -30,7 +30,8 @@ std::int32_t centreMessageCoordinate(std::int64_t parameter) {
 
 MiniMapView onCentreMessage(const skin::MiniMapKeys& keys, std::int64_t first,
                             std::int64_t second) {
-    return miniMapCentredOn(keys, {centreMessageCoordinate(first), centreMessageCoordinate(second)});
+    return miniMapCentredOn(keys,
+                            {centreMessageCoordinate(first), centreMessageCoordinate(second)});
 }
 
 skin::Point miniMapCellPixel(const skin::MiniMapKeys& keys, const MiniMapView& view,
@@ -39,8 +40,8 @@ skin::Point miniMapCellPixel(const skin::MiniMapKeys& keys, const MiniMapView& v
             clamp32((std::int64_t{view.mapTop} - cell.y) * keys.size)};
 }
 
-std::optional<board::Move> miniMapPixelCell(const skin::MiniMapKeys& keys,
-                                            const MiniMapView& view, skin::Point pixel) {
+std::optional<board::Move> miniMapPixelCell(const skin::MiniMapKeys& keys, const MiniMapView& view,
+                                            skin::Point pixel) {
     if (keys.size <= 0) {
         return std::nullopt;
     }

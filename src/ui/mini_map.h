@@ -27,15 +27,14 @@ MiniMapView miniMapCentredOn(const skin::MiniMapKeys& keys, board::Move cell);
 // signed values, so one in 32001 .. 65535 counts as that value - 65536. Values outside the
 // 16-bit range (none of ours) are taken as they are.
 std::int32_t centreMessageCoordinate(std::int64_t parameter);
-MiniMapView onCentreMessage(const skin::MiniMapKeys& keys, std::int64_t first,
-                            std::int64_t second);
+MiniMapView onCentreMessage(const skin::MiniMapKeys& keys, std::int64_t first, std::int64_t second);
 
 skin::Point miniMapCellPixel(const skin::MiniMapKeys& keys, const MiniMapView& view,
                              board::Move cell);
 // The cell under a window pixel; pixels left of or above the window lie in the cells beyond
 // its edge. None for a Size of 0 or less.
-std::optional<board::Move> miniMapPixelCell(const skin::MiniMapKeys& keys,
-                                            const MiniMapView& view, skin::Point pixel);
+std::optional<board::Move> miniMapPixelCell(const skin::MiniMapKeys& keys, const MiniMapView& view,
+                                            skin::Point pixel);
 
 // Docking, all in screen coordinates. The mini map docks when its DockPoint falls inside the
 // main window's DockRect (left and top edges included, right and bottom excluded).

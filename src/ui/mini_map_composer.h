@@ -25,8 +25,7 @@ void paintMiniMap(skin::Image& target, const skin::LoadedSkin& skin, const MiniM
 // Repaints the Size by Size square of one cell, after a mark was placed or taken back, and
 // returns it (clipped to the picture) for the front end to show.
 skin::Rect MiniMapRefreshCell(skin::Image& target, const skin::LoadedSkin& skin,
-                              const MiniMapView& view, const board::Board& board,
-                              board::Move cell);
+                              const MiniMapView& view, const board::Board& board, board::Move cell);
 
 // The mini map button's image position in the buttons' picture for its state.
 skin::Point miniMapButtonImage(const skin::MiniMapButton& button);

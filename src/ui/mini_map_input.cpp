@@ -96,7 +96,8 @@ MiniMapReaction MiniMapInput::rightDown(const skin::LoadedSkin& skin,
         m_mapScroll = true;
         reaction.feedback = FeedbackEvent::FB_MAP_DRAG;
     }
-    m_scrollCell = {clamp32(floorDiv(context.pointer.x, s)), clamp32(floorDiv(context.pointer.y, s))};
+    m_scrollCell = {clamp32(floorDiv(context.pointer.x, s)),
+                    clamp32(floorDiv(context.pointer.y, s))};
     m_scrollFrom = view;
     return reaction;
 }
@@ -108,8 +109,7 @@ MiniMapReaction MiniMapInput::rightUp() {
     return reaction;
 }
 
-MiniMapReaction MiniMapInput::pointerMoved(skin::LoadedSkin& skin,
-                                           const MiniMapContext& context) {
+MiniMapReaction MiniMapInput::pointerMoved(skin::LoadedSkin& skin, const MiniMapContext& context) {
     MiniMapReaction reaction;
     skin::MiniMapButton& button = skin.buttons.miniMap;
     const skin::Point p = context.pointer;
@@ -131,7 +131,8 @@ MiniMapReaction MiniMapInput::pointerMoved(skin::LoadedSkin& skin,
     if (m_mapScroll && s > 0) {
         // The map follows the pointer: the cell grabbed stays under it.
         const MiniMapView before = view;
-        view.mapLeft = clamp32(std::int64_t{m_scrollFrom.mapLeft} + m_scrollCell.x - floorDiv(p.x, s));
+        view.mapLeft =
+            clamp32(std::int64_t{m_scrollFrom.mapLeft} + m_scrollCell.x - floorDiv(p.x, s));
         view.mapTop = clamp32(floorDiv(p.y, s) + m_scrollFrom.mapTop - m_scrollCell.y);
         reaction.repaintMap = view != before;
     }

@@ -52,16 +52,14 @@ void copyArea(skin::Image& target, skin::Point at, const skin::Image* source,
         fillArea(target, whole, skin::kOpaqueBlack);
         return;
     }
-    const skin::Rect covered{
-        clamp32(std::int64_t{at.x} + inSource.left - from.left),
-        clamp32(std::int64_t{at.y} + inSource.top - from.top),
-        clamp32(std::int64_t{at.x} + inSource.right - from.left),
-        clamp32(std::int64_t{at.y} + inSource.bottom - from.top)};
+    const skin::Rect covered{clamp32(std::int64_t{at.x} + inSource.left - from.left),
+                             clamp32(std::int64_t{at.y} + inSource.top - from.top),
+                             clamp32(std::int64_t{at.x} + inSource.right - from.left),
+                             clamp32(std::int64_t{at.y} + inSource.bottom - from.top)};
     fillArea(target, {whole.left, whole.top, whole.right, covered.top}, skin::kOpaqueBlack);
     fillArea(target, {whole.left, covered.bottom, whole.right, whole.bottom}, skin::kOpaqueBlack);
     fillArea(target, {whole.left, covered.top, covered.left, covered.bottom}, skin::kOpaqueBlack);
-    fillArea(target, {covered.right, covered.top, whole.right, covered.bottom},
-             skin::kOpaqueBlack);
+    fillArea(target, {covered.right, covered.top, whole.right, covered.bottom}, skin::kOpaqueBlack);
     skin::blit(target, at, *source, from);
 }
 

@@ -30,9 +30,8 @@ StatusUpdate StatusWindow::showStatus(std::string_view text, const StatusMeasure
     const BoxSize line = measured(measure.text, m_text);
     const BoxSize client{std::max(title.width, line.width) + 6, title.height + line.height + 12};
     update.layout = {client, {3, 3}, {(client.width - line.width) / 2, title.height + 9}};
-    const skin::Point corner{
-        clamp32(workArea.left + (workArea.width() - client.width) / 2),
-        clamp32(workArea.top + (workArea.height() - client.height) / 2)};
+    const skin::Point corner{clamp32(workArea.left + (workArea.width() - client.width) / 2),
+                             clamp32(workArea.top + (workArea.height() - client.height) / 2)};
     update.window = areaAt(corner, client.width, client.height);
     if (m_visible) {
         update.kind = StatusUpdate::Kind::Repaint;

@@ -29,9 +29,7 @@ struct Field {
                 static_cast<std::int32_t>(placement.window.height()), skin::kOpaqueWhite) {}
 
     FieldCanvas canvas() { return {skin, placement.origin(), regions}; }
-    void redraw() {
-        RedrawField(image, canvas(), placement.view, {board, moves, victory});
-    }
+    void redraw() { RedrawField(image, canvas(), placement.view, {board, moves, victory}); }
     void play(std::vector<Move> cells) {
         for (const Move& cell : cells) {
             const std::int32_t ply = moves.top();
@@ -73,11 +71,12 @@ TEST(RedrawField, ChoosesEachCellsSprite) {
         skin::Point sprite;
     };
     const Case cases[] = {
-        {{-1, 1}, sprite::XResting}, {{0, 0}, sprite::XLast}, {{1, 0}, sprite::OLast},
+        {{-1, 1}, sprite::XResting}, {{0, 0}, sprite::XLast},  {{1, 0}, sprite::OLast},
         {{2, -1}, sprite::Wall},     {{-2, 2}, sprite::Empty}, {{2, 2}, sprite::Empty},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(field.squareIs(c.cell, spriteColour(c.sprite)), "") << c.cell.x << "," << c.cell.y;
+        EXPECT_EQ(field.squareIs(c.cell, spriteColour(c.sprite)), "")
+            << c.cell.x << "," << c.cell.y;
     }
 }
 

@@ -107,8 +107,11 @@ TEST(ScrollIntoView, StepsOneCellAtATimeUntilTheMarginHolds) {
         bool waits;
     };
     const Case cases[] = {
-        {"two columns left, Fast: three steps", {-2, -3}, AnimationSpeed::Fast,
-         {{-1, 0}, {-2, 0}, {-3, 0}}, true},
+        {"two columns left, Fast: three steps",
+         {-2, -3},
+         AnimationSpeed::Fast,
+         {{-1, 0}, {-2, 0}, {-3, 0}},
+         true},
         {"inside the margin, Fast: nothing drawn", {3, -3}, AnimationSpeed::Fast, {}, true},
         {"inside the margin, None: one redraw", {3, -3}, AnimationSpeed::None, {{0, 0}}, false},
         {"on the left edge: one column", {0, -3}, AnimationSpeed::Slow, {{-1, 0}}, true},
@@ -116,8 +119,11 @@ TEST(ScrollIntoView, StepsOneCellAtATimeUntilTheMarginHolds) {
         {"on the right edge: one column", {9, -3}, AnimationSpeed::Normal, {{1, 0}}, true},
         {"on the top row: one row up", {5, 0}, AnimationSpeed::Fast, {{0, 1}}, true},
         {"on the bottom row: one row down", {5, -7}, AnimationSpeed::Fast, {{0, -1}}, true},
-        {"diagonal: both axes per step, then the longer alone", {12, 1}, AnimationSpeed::Fast,
-         {{1, 1}, {2, 2}, {3, 2}, {4, 2}}, true},
+        {"diagonal: both axes per step, then the longer alone",
+         {12, 1},
+         AnimationSpeed::Fast,
+         {{1, 1}, {2, 2}, {3, 2}, {4, 2}},
+         true},
         {"far away, None: one jump", {-40, 30}, AnimationSpeed::None, {{-41, 31}}, false},
     };
     for (const Case& c : cases) {

@@ -74,7 +74,7 @@ TEST(ComposeMainWindow, PaintsPictureClocksScoreBorderMessagesAndButtonsInOrder)
     skin.buttons.picture = skin::Image(2, 2, skin::kOpaqueWhite);
 
     MainWindowScene scene;
-    scene.clockMs = {61'000, 6'000'000};  // "01:01" and "100:0"
+    scene.clockMs = {61'000, 6'000'000};   // "01:01" and "100:0"
     scene.score = TournamentScore{3, 12};  // "3:12" and a blank
     scene.fieldWindow = FieldLayout(skin).window;
     const skin::Image image = composeMainWindow(skin, scene);
@@ -123,10 +123,10 @@ TEST(ComposeMainWindow, LeavesOutWhatIsNotShown) {
     MainWindowScene scene;
     const skin::Image image = composeMainWindow(skin, scene);
     EXPECT_EQ(image.pixel(42, 0), skin::kOpaqueBlack);
-    EXPECT_EQ(image.pixel(3, 1), mainColour(3, 1));     // no border
-    EXPECT_EQ(image.pixel(1, 25), mainColour(1, 25));   // no score
-    EXPECT_EQ(image.pixel(35, 7), mainColour(35, 7));   // no message
-    EXPECT_EQ(image.pixel(1, 20), glyphColour(0));      // clocks always
+    EXPECT_EQ(image.pixel(3, 1), mainColour(3, 1));    // no border
+    EXPECT_EQ(image.pixel(1, 25), mainColour(1, 25));  // no score
+    EXPECT_EQ(image.pixel(35, 7), mainColour(35, 7));  // no message
+    EXPECT_EQ(image.pixel(1, 20), glyphColour(0));     // clocks always
 
     skin.main.width = 1 << 20;  // absurd: no picture, no crash
     EXPECT_TRUE(composeMainWindow(skin, scene).isEmpty());

@@ -26,10 +26,10 @@ TEST(MiniMapCentre, DividesBySizeAndFoldsSixteenBitParameters) {
     };
     const Case cases[] = {
         {0, 0, {-20, 15}},
-        {65535, 65531, {-21, 10}},           // -1 and -5 packed in 16 bits
-        {32000, 32001, {31980, -33520}},     // 32000 is kept, 32001 folds
-        {-7, -7, {-27, 8}},                  // already signed: kept
-        {70000, -70000, {69980, -69985}},    // beyond 16 bits: kept as it is
+        {65535, 65531, {-21, 10}},         // -1 and -5 packed in 16 bits
+        {32000, 32001, {31980, -33520}},   // 32000 is kept, 32001 folds
+        {-7, -7, {-27, 8}},                // already signed: kept
+        {70000, -70000, {69980, -69985}},  // beyond 16 bits: kept as it is
     };
     for (const Case& c : cases) {
         EXPECT_EQ(onCentreMessage(keys, c.first, c.second), c.view) << c.first << "," << c.second;
@@ -54,8 +54,7 @@ TEST(MiniMapDocking, TheDockPointMustFallInsideLeftAndTopIncluded) {
         {{124, 234}, true},   // just inside the right and bottom edges
         {{125, 215}, false},  // on the right edge: excluded
         {{105, 235}, false},  // on the bottom edge: excluded
-        {{104, 215}, false},
-        {{105, 214}, false},
+        {{104, 215}, false}, {{105, 214}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dockTest(keys, c.miniMap, main), c.docks) << c.miniMap.x << "," << c.miniMap.y;
@@ -119,9 +118,9 @@ TEST(MiniMapComposer, DrawsDotsInTheMapAreaAndTheButtonOnTop) {
         skin::Pixel colour;
     };
     const Case cases[] = {
-        {{6, 3}, kXDot},      {{8, 5}, kXDot},    {{9, 0}, kODot},
-        {{10, 0}, kPicture},  {{0, 3}, kPicture}, {{0, 6}, kXDot},  // the picture's own dot
-        {{9, 6}, 0xFFFFFFFFu},  // button, normal image
+        {{6, 3}, kXDot},       {{8, 5}, kXDot},    {{9, 0}, kODot},
+        {{10, 0}, kPicture},   {{0, 3}, kPicture}, {{0, 6}, kXDot},  // the picture's own dot
+        {{9, 6}, 0xFFFFFFFFu},                                       // button, normal image
     };
     for (const Case& c : cases) {
         EXPECT_EQ(image.pixel(c.at.x, c.at.y), c.colour) << c.at.x << "," << c.at.y;
@@ -183,8 +182,8 @@ TEST(MiniMapInput, TheButtonHidesTheMapOnlyWhenReleasedOnIt) {
         const MiniMapReaction down = input.leftDown(skin, at({10, 7}));
         EXPECT_TRUE(down.repaintButton);
         EXPECT_TRUE(skin.buttons.miniMap.pressed);
-        const MiniMapReaction up = input.leftUp(skin, at(releasedOnIt ? skin::Point{11, 8}
-                                                                       : skin::Point{2, 2}));
+        const MiniMapReaction up =
+            input.leftUp(skin, at(releasedOnIt ? skin::Point{11, 8} : skin::Point{2, 2}));
         EXPECT_FALSE(skin.buttons.miniMap.pressed);
         EXPECT_TRUE(up.repaintButton);
         EXPECT_EQ(up.postCommand.has_value(), releasedOnIt);

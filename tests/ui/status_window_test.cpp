@@ -9,8 +9,12 @@ namespace {
 
 // Every character 7 pixels wide; the title font 20 pixels high, the text font 17.
 StatusMeasure measure() {
-    return {[](std::string_view t) { return BoxSize{static_cast<std::int32_t>(t.size()) * 7, 20}; },
-            [](std::string_view t) { return BoxSize{static_cast<std::int32_t>(t.size()) * 7, 17}; }};
+    return {[](std::string_view t) {
+                return BoxSize{static_cast<std::int32_t>(t.size()) * 7, 20};
+            },
+            [](std::string_view t) {
+                return BoxSize{static_cast<std::int32_t>(t.size()) * 7, 17};
+            }};
 }
 
 constexpr skin::Rect kWorkArea{0, 0, 1000, 700};
@@ -18,7 +22,8 @@ constexpr skin::Rect kWorkArea{0, 0, 1000, 700};
 TEST(StatusWindow, GrowsOnceThenRepaintsInPlaceThenHides) {
     StatusWindow status;
     // The title "Tessarine v2.4" is 98 pixels wide, the text 27 x 7 = 189.
-    const StatusUpdate first = status.showStatus("Loading skin parametrs ... ", measure(), kWorkArea);
+    const StatusUpdate first =
+        status.showStatus("Loading skin parametrs ... ", measure(), kWorkArea);
     EXPECT_EQ(first.kind, StatusUpdate::Kind::ShowAndGrow);
     EXPECT_EQ(first.layout.client, (BoxSize{195, 49}));
     EXPECT_EQ(first.window, (skin::Rect{402, 325, 597, 374}));

@@ -89,9 +89,8 @@ TEST(TooltipGrowth, OpensDiagonallyInProportion) {
     EXPECT_EQ(growth.initial, (BoxSize{20, 0}));
     EXPECT_EQ(growth.full, (BoxSize{20, 8}));
     EXPECT_EQ(growth.pauseMs, 5);
-    const std::vector<std::pair<int, int>> expected{{1, 1},  {3, 2},  {5, 3},  {7, 4},
-                                                    {9, 5},  {11, 6}, {13, 7}, {15, 8},
-                                                    {17, 8}, {19, 8}};
+    const std::vector<std::pair<int, int>> expected{{1, 1},  {3, 2},  {5, 3},  {7, 4},  {9, 5},
+                                                    {11, 6}, {13, 7}, {15, 8}, {17, 8}, {19, 8}};
     EXPECT_EQ(sizes(growth), expected);
 
     // A tall box: the width step is 1 and the box still ends at full size.

@@ -12,6 +12,7 @@
 #include "skin/button_group_names.h"
 #include "ui/field_composer.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/skin_cursors.h"
 
 namespace tessarine::game {
 
@@ -246,7 +247,32 @@ void FieldWindow::setGroupEnabled(std::string_view group, bool enabled) {
     }
 }
 
-void FieldWindow::feedback(settings::FeedbackEvent) {}
+// The field's pointer tells whose turn it is: the skin's X or O pointer while a side can move,
+// its waiting pointer while the network peer thinks, its plain one when no game runs.
+void FieldWindow::feedback(settings::FeedbackEvent event) {
+    using settings::FeedbackEvent;
+    using skin::SkinCursor;
+    const bool bothComputers = m_session.playerKind(board::Side::X) == PlayerKind::Computer &&
+                               m_session.playerKind(board::Side::O) == PlayerKind::Computer;
+    if (event == FeedbackEvent::FB_DRAG) {
+        setCursor(ui::skinCursor(m_skin, SkinCursor::FieldMoving));
+        return;
+    }
+    if ((event == FeedbackEvent::FB_PLACED || event == FeedbackEvent::FB_NEW_GAME) &&
+        bothComputers) {
+        return;
+    }
+    SkinCursor which = SkinCursor::FieldNormal;
+    if (m_session.state() == GameState::Playing) {
+        if (m_session.peerConnected() && !m_session.isLocalTurn()) {
+            which = SkinCursor::Wait;
+        } else {
+            which = m_session.sideToMove() == board::Side::X ? SkinCursor::XMove
+                                                              : SkinCursor::OMove;
+        }
+    }
+    setCursor(ui::skinCursor(m_skin, which));
+}
 
 void FieldWindow::postCommand(Command command) {
     QMetaObject::invokeMethod(
@@ -360,14 +386,52 @@ void FieldWindow::runCommand(Command command) {
             m_session.stopComputers();
             break;
         case Command::Help:
+            redrawField();
+            showHelp();
+            break;
         case Command::About:
             redrawField();
+            QMessageBox::about(window(), QStringLiteral("About Tessarine"),
+                               QStringLiteral("<h3>Tessarine v2.4</h3>"
+                                              "<p>Five in a row on a board without an edge.</p>"
+                                              "<p>Made by the Tessarine team.</p>"));
             break;
         default:
             // Tournaments, network play, options, hi-scores and the mini map's commands belong
             // to windows the program does not have yet.
             break;
     }
+}
+
+void FieldWindow::showHelp() {
+    QMessageBox help(window());
+    help.setWindowTitle(QStringLiteral("Tessarine help"));
+    help.setIcon(QMessageBox::Information);
+    help.setText(QStringLiteral(
+        "<h3>How to play</h3>"
+        "<p>X and O take turns; X moves first. Five or more marks in an unbroken line &mdash; "
+        "across, down or diagonally &mdash; win. The board has no edge: it grows wherever you "
+        "play.</p>"
+        "<h3>Mouse</h3>"
+        "<p>Click an empty cell to play there. Once the game has begun, drag the board with the "
+        "left button to look around; the map beside the window shows the whole game. The right "
+        "button opens the game menu. Drag the window by its title.</p>"
+        "<h3>Keys</h3>"
+        "<table>"
+        "<tr><td>F2</td><td>New game</td></tr>"
+        "<tr><td>Backspace / Insert</td><td>Undo / redo a move</td></tr>"
+        "<tr><td>H</td><td>Hint: the pointer goes to a good move</td></tr>"
+        "<tr><td>F3 / F4</td><td>The opponent's / your last move</td></tr>"
+        "<tr><td>Arrow keys</td><td>Scroll the board</td></tr>"
+        "<tr><td>F8</td><td>Centre the map on the board</td></tr>"
+        "<tr><td>F5 / F6</td><td>Start / stop a tournament</td></tr>"
+        "<tr><td>F7</td><td>Hi-scores</td></tr>"
+        "<tr><td>F9</td><td>Options</td></tr>"
+        "<tr><td>F12</td><td>Play over the Internet</td></tr>"
+        "<tr><td>Esc</td><td>Stop a game between two computers</td></tr>"
+        "<tr><td>F10</td><td>Quit</td></tr>"
+        "</table>"));
+    help.exec();
 }
 
 void FieldWindow::buildContextMenu() {

@@ -95,6 +95,7 @@ private:
     void waitAnimationStep();
     void placeComputerMove(const ComputerAnswer& answer);
     void buildContextMenu();
+    void showHelp();
 
     const skin::LoadedSkin& m_skin;
     board::Board& m_board;

@@ -8,6 +8,7 @@
 
 #include "ui/message_animation.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/skin_cursors.h"
 
 namespace tessarine::ui {
 
@@ -31,6 +32,7 @@ MainWindow::MainWindow(skin::LoadedSkin& skin)
         setMask(toQRegion(*skin.mainShape));
     }
     centreOnWorkArea();
+    setCursor(skinCursor(m_skin, skin::SkinCursor::MainNormal));
     connect(&m_animation, &QTimer::timeout, this, [this] {
         if (!tickMessages(m_skin).empty()) {
             update();
@@ -76,6 +78,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
         m_dragging = true;
         m_dragStart = event->globalPosition().toPoint();
         m_windowAtStart = pos();
+        setCursor(skinCursor(m_skin, skin::SkinCursor::MainWindowMoving));
     }
 }
 
@@ -96,6 +99,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (m_dragging) {
         move(m_windowAtStart + event->globalPosition().toPoint() - m_dragStart);
         m_dragging = false;
+        setCursor(skinCursor(m_skin, skin::SkinCursor::MainNormal));
         return;
     }
     const QPoint p = event->position().toPoint();
