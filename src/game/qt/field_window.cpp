@@ -228,6 +228,24 @@ void FieldWindow::drawDangerMarks(board::Side sideToMove, bool show) {
     showCanvas({});
 }
 
+void FieldWindow::repaintMiniMap() {
+    if (onMiniMapChanged) {
+        onMiniMapChanged();
+    }
+}
+
+void FieldWindow::repaintMiniMapCell(board::Move) {
+    repaintMiniMap();
+}
+
+// The cell in the middle of the field's view.
+void FieldWindow::centerMiniMapOnView() {
+    if (onCentreMiniMap) {
+        onCentreMiniMap({m_view.viewLeft + m_view.viewColumns / 2,
+                         m_view.viewTop - m_view.viewRows / 2});
+    }
+}
+
 void FieldWindow::drawClock(int, std::uint32_t) {
     if (onClocksChanged) {
         onClocksChanged();
@@ -381,6 +399,19 @@ void FieldWindow::runCommand(Command command) {
         case Command::ScrollRight:
             ++m_view.viewLeft;
             redrawField();
+            break;
+        case Command::CenterMiniMap:
+            centerMiniMapOnView();
+            break;
+        case Command::ToggleMiniMap:
+            if (onToggleMiniMap) {
+                onToggleMiniMap();
+            }
+            break;
+        case Command::DockMiniMap:
+            if (onDockMiniMap) {
+                onDockMiniMap();
+            }
             break;
         case Command::StopComputers:
             m_session.stopComputers();

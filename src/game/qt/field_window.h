@@ -55,6 +55,11 @@ public:
     // The skin's buttons: a group enabled or disabled, the buttons bound to a command pressed.
     std::function<void(std::string_view group, bool enabled)> onGroupEnabled;
     std::function<void(Command)> onPressButton;
+    // The mini map: repaint it, centre it on a cell, show or hide it, dock it.
+    std::function<void()> onMiniMapChanged;
+    std::function<void(board::Move)> onCentreMiniMap;
+    std::function<void()> onToggleMiniMap;
+    std::function<void()> onDockMiniMap;
 
     // GameView.
     void showMessage(skin::SkinMessage message, bool shown) override;
@@ -68,9 +73,9 @@ public:
     void pointerToCell(board::Move cell) override;
     void forgetHoverCell() override;
     void drawDangerMarks(board::Side sideToMove, bool show) override;
-    void repaintMiniMap() override {}
-    void repaintMiniMapCell(board::Move) override {}
-    void centerMiniMapOnView() override {}
+    void repaintMiniMap() override;
+    void repaintMiniMapCell(board::Move cell) override;
+    void centerMiniMapOnView() override;
     void drawClock(int index, std::uint32_t milliseconds) override;
     void setMenuItem(Command item, ItemState state) override;
     void setGroupEnabled(std::string_view group, bool enabled) override;

@@ -11,6 +11,7 @@
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/mini_map_window.h"
 #include "ui/qt/status_window.h"
 
 namespace {
@@ -34,7 +35,7 @@ const std::pair<int, Command> kAccelerators[] = {
 
 // The main window and the field talk through command numbers and drawing requests only.
 void wireWindows(tessarine::ui::MainWindow& window, tessarine::game::FieldWindow& field,
-                 tessarine::skin::LoadedSkin& skin) {
+                 tessarine::ui::MiniMapWindow& miniMap, tessarine::skin::LoadedSkin& skin) {
     window.sceneProvider = [&field] {
         tessarine::ui::MainWindowScene scene;
         const auto& clocks = field.session().clocks();
@@ -57,6 +58,21 @@ void wireWindows(tessarine::ui::MainWindow& window, tessarine::game::FieldWindow
     field.onPressButton = [&window, &skin](Command command) {
         window.applyButtons(
             skin.buttons.PressButton(static_cast<std::uint16_t>(commandNumber(command))));
+    };
+
+    field.onMiniMapChanged = [&miniMap] { miniMap.update(); };
+    field.onCentreMiniMap = [&miniMap](tessarine::board::Move cell) { miniMap.centreOn(cell); };
+    field.onToggleMiniMap = [&miniMap] { miniMap.setVisible(!miniMap.isVisible()); };
+    field.onDockMiniMap = [&miniMap] { miniMap.dock(); };
+    miniMap.onCentreField = [&field](tessarine::board::Move cell) { field.centerViewOn(cell); };
+    miniMap.onCommand = [&field](std::uint16_t command) {
+        field.postCommand(static_cast<Command>(command));
+    };
+    miniMap.movesMade = [&field] { return field.session().moves().top() > 0; };
+    window.onMoved = [&miniMap](QPoint distance) {
+        if (miniMap.docked()) {
+            miniMap.move(miniMap.pos() + distance);
+        }
     };
 }
 
@@ -83,8 +99,9 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         tessarine::ui::MainWindow window(skin);
+        tessarine::ui::MiniMapWindow miniMap(skin, board, &window);
         tessarine::game::FieldWindow field(skin, board, &window);
-        wireWindows(window, field, skin);
+        wireWindows(window, field, miniMap, skin);
         for (const auto& [key, command] : kAccelerators) {
             auto* shortcut = new QShortcut(QKeySequence(key), &window);
             shortcut->setContext(Qt::ApplicationShortcut);
@@ -93,7 +110,9 @@ int main(int argc, char** argv) {
         }
         field.start();
         window.show();
+        miniMap.show();
         window.activateWindow();
+        field.postCommand(Command::DockMiniMap);
         result = application.exec();
     }
     tessarine::skin::SkinUnload(skin);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -114,6 +115,12 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void MainWindow::leaveEvent(QEvent*) {
     applyButtons(m_skin.buttons.captureLost());
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    if (onMoved && event->oldPos() != event->pos()) {
+        onMoved(event->pos() - event->oldPos());
+    }
 }
 
 void MainWindow::focusInEvent(QFocusEvent*) {

@@ -33,6 +33,8 @@ public:
     std::function<MainWindowScene()> sceneProvider;
     // A skin button was clicked.
     std::function<void(std::uint16_t command)> onCommand;
+    // The window moved on the screen by a distance (a docked mini map follows).
+    std::function<void(QPoint distance)> onMoved;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +44,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     skin::LoadedSkin& m_skin;

@@ -1,0 +1,119 @@
+#include "ui/qt/mini_map_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/mini_map_composer.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/qt/skin_cursors.h"
+
+namespace tessarine::ui {
+
+MiniMapWindow::MiniMapWindow(skin::LoadedSkin& skin, const board::Board& board,
+                             QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint),
+      m_skin(skin),
+      m_board(board),
+      m_mainWindow(mainWindow) {
+    setObjectName(QStringLiteral("Tessarine[MiniMap]"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setMouseTracking(true);
+    setFixedSize(std::max(1, skin.miniMap.width), std::max(1, skin.miniMap.height));
+    if (skin.miniMapShape) {
+        setMask(toQRegion(*skin.miniMapShape));
+    }
+    setCursor(skinCursor(skin, skin::SkinCursor::MiniMapNormal));
+    m_input.reset(skin.miniMap);
+}
+
+void MiniMapWindow::centreOn(board::Move cell) {
+    m_input.view = miniMapCentredOn(m_skin.miniMap, cell);
+    update();
+}
+
+void MiniMapWindow::dock() {
+    const QPoint client = m_mainWindow->mapToGlobal(QPoint(0, 0));
+    const skin::Point to = DockTo(m_skin.miniMap, {client.x(), client.y()});
+    move(to.x, to.y);
+    m_input.docked = true;
+}
+
+void MiniMapWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), toQImage(composeMiniMap(m_skin, m_input.view, m_board)));
+}
+
+MiniMapContext MiniMapWindow::context(const QPointF& position, const QPointF& screen,
+                                      Qt::MouseButtons buttons) const {
+    const QPoint p = position.toPoint();
+    const QPoint s = screen.toPoint();
+    const QPoint main = m_mainWindow->mapToGlobal(QPoint(0, 0));
+    MiniMapContext c;
+    c.pointer = {p.x(), p.y()};
+    c.screen = {s.x(), s.y()};
+    c.windowTopLeft = {pos().x(), pos().y()};
+    c.mainClientTopLeft = {main.x(), main.y()};
+    c.hasCapture = true;
+    c.visible = isVisible();
+    c.leftHeld = buttons & Qt::LeftButton;
+    c.movesMade = movesMade && movesMade();
+    return c;
+}
+
+void MiniMapWindow::apply(const MiniMapReaction& reaction) {
+    if (reaction.focusMainWindow) {
+        m_mainWindow->activateWindow();
+    }
+    if (reaction.centerFieldOn && onCentreField) {
+        onCentreField(*reaction.centerFieldOn);
+    }
+    if (reaction.moveWindowTo) {
+        move(reaction.moveWindowTo->x, reaction.moveWindowTo->y);
+    }
+    if (reaction.outline && reaction.outline->change != DragOutline::Change::Erase) {
+        // The window follows the pointer while it is dragged.
+        move(reaction.outline->topLeft.x, reaction.outline->topLeft.y);
+    }
+    if (reaction.feedback) {
+        using settings::FeedbackEvent;
+        const auto which = *reaction.feedback == FeedbackEvent::FB_DRAG
+                               ? skin::SkinCursor::MiniMapWindowMoving
+                           : *reaction.feedback == FeedbackEvent::FB_MAP_DRAG
+                               ? skin::SkinCursor::MiniMapMoving
+                               : skin::SkinCursor::MiniMapNormal;
+        setCursor(skinCursor(m_skin, which));
+    }
+    if (reaction.repaintMap || reaction.repaintButton) {
+        update();
+    }
+    if (reaction.postCommand && onCommand) {
+        onCommand(*reaction.postCommand);
+    }
+}
+
+void MiniMapWindow::mousePressEvent(QMouseEvent* event) {
+    const MiniMapContext c = context(event->position(), event->globalPosition(), event->buttons());
+    if (event->button() == Qt::LeftButton) {
+        apply(m_input.leftDown(m_skin, c));
+    } else if (event->button() == Qt::RightButton) {
+        apply(m_input.rightDown(m_skin, c));
+    }
+}
+
+void MiniMapWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const MiniMapContext c = context(event->position(), event->globalPosition(), event->buttons());
+    if (event->button() == Qt::LeftButton) {
+        apply(m_input.leftUp(m_skin, c));
+    } else if (event->button() == Qt::RightButton) {
+        apply(m_input.rightUp());
+    }
+}
+
+void MiniMapWindow::mouseMoveEvent(QMouseEvent* event) {
+    apply(m_input.pointerMoved(m_skin,
+                               context(event->position(), event->globalPosition(), event->buttons())));
+}
+
+}  // namespace tessarine::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "board/board.h"
+#include "board/move.h"
+#include "skin/loaded_skin.h"
+#include "ui/mini_map_input.h"
+
+namespace tessarine::ui {
+
+// The small shaped window beside the main window that shows a larger stretch of the board. The
+// core decides what every press and drag means (MiniMapInput); this window only shows the map
+// and carries the decisions out.
+class MiniMapWindow : public QWidget {
+public:
+    MiniMapWindow(skin::LoadedSkin& skin, const board::Board& board, QWidget* mainWindow);
+
+    // Centres the map on a board cell (the field's "centre minimap" command).
+    void centreOn(board::Move cell);
+    // Moves the map to the main window's docking point and marks it docked.
+    void dock();
+    bool docked() const { return m_input.docked; }
+
+    // The field's view is to be centred on a cell.
+    std::function<void(board::Move)> onCentreField;
+    // A command for the field window.
+    std::function<void(std::uint16_t)> onCommand;
+    // Whether a move has been made in this game (the map scrolls by the right button only then).
+    std::function<bool()> movesMade;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    MiniMapContext context(const QPointF& position, const QPointF& screen,
+                           Qt::MouseButtons buttons) const;
+    void apply(const MiniMapReaction& reaction);
+
+    skin::LoadedSkin& m_skin;
+    const board::Board& m_board;
+    QWidget* m_mainWindow;
+    MiniMapInput m_input;
+};
+
+}  // namespace tessarine::ui
