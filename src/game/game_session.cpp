@@ -405,6 +405,20 @@ void GameSession::stopComputers() {
     ++m_positionSerial;
 }
 
+void GameSession::pauseClocks() {
+    if (peerConnected()) {
+        return;
+    }
+    stopClock(0);
+    stopClock(1);
+}
+
+void GameSession::resumeClocks() {
+    if (m_state == GameState::Playing) {
+        m_clocks.clockStart(sideIndex(sideAtPly(m_moves.top())));
+    }
+}
+
 void GameSession::clickCell(Move cell) {
     switch (m_state) {
         case GameState::XWon:

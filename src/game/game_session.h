@@ -64,6 +64,12 @@ public:
     // Esc: stops a game between two computers.
     void stopComputers();
 
+    // While the window is minimised or a dialog stands over the game, neither side's clock
+    // runs (unless a network game goes on, where the peer's clock must keep time); afterwards
+    // the side to move's clock starts again if a game is being played.
+    void pauseClocks();
+    void resumeClocks();
+
     // The left button was released on `cell` without dragging the board. Places the local
     // player's mark when it is their turn and the cell is empty; after the end of a game it
     // shows again the message that tells the state.

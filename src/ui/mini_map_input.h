@@ -45,6 +45,8 @@ struct MiniMapReaction {
     std::optional<board::Move> centerFieldOn;  // CenterViewOn of the field
     std::optional<std::uint16_t> postCommand;  // to the field window: 40140 or 40150
     bool buttonSound = false;                  // FB_BUTTON raised for no window
+    // The pointer feedback for the mini map; when one event raises two (entering the window
+    // outside the map area), the later one, which decides the pointer, is kept.
     std::optional<settings::FeedbackEvent> feedback;
     std::vector<skin::TooltipRequest> tooltip;
     std::optional<DragOutline> outline;

@@ -294,6 +294,20 @@ TEST_F(GameSessionTest, AMoveStopsTheMoversClockAndStartsTheOther) {
     EXPECT_TRUE(session->clocks().clock(0).running);
 }
 
+TEST_F(GameSessionTest, PausedClocksStandAndTheSideToMoveResumes) {
+    open(Human, Human);
+    now = 1000;
+    session->clickCell({0, 0});
+    now = 3000;
+    session->pauseClocks();
+    now = 60000;
+    EXPECT_EQ(session->clocks().clockRead(1), 2000u);
+    session->resumeClocks();
+    now = 61000;
+    EXPECT_EQ(session->clocks().clockRead(1), 3000u);
+    EXPECT_FALSE(session->clocks().clock(0).running);
+}
+
 TEST_F(GameSessionTest, LastMoveCommandsPointAtTheRightMove) {
     struct Case {
         const char* name;

@@ -58,6 +58,7 @@ FieldWindow::FieldWindow(const skin::LoadedSkin& skin, board::Board& board, QWid
       m_session(board, *this, *this) {
     setObjectName(QStringLiteral("Tessarine[Field]"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     m_computer = std::make_unique<ComputerTurn>(
         [this](const ComputerAnswer& answer) {
             // Back to the window thread; dropped by Qt if the window is gone by then.
@@ -219,7 +220,43 @@ void FieldWindow::pointerToCell(board::Move cell) {
     QCursor::setPos(mapToGlobal(QPoint(p.x, p.y)));
 }
 
-void FieldWindow::forgetHoverCell() {}
+void FieldWindow::forgetHoverCell() {
+    m_hoverCell.reset();
+}
+
+// Takes the advisor's mark off its cell if the cell is still empty; the danger marks it may have
+// covered come back.
+void FieldWindow::eraseHover() {
+    if (!m_hoverCell) {
+        return;
+    }
+    if (m_board.cellAt(m_hoverCell->x, m_hoverCell->y) == board::CellValue::Empty) {
+        drawCell(*m_hoverCell, board::CellValue::Empty);
+        if (m_session.options().showDanger && !m_session.tournamentRuns() &&
+            m_session.state() == GameState::Playing) {
+            drawDangerMarks(m_session.sideToMove(), true);
+        }
+    }
+    m_hoverCell.reset();
+}
+
+// The advisor's mark follows the pointer over empty cells while the local player is to move.
+void FieldWindow::moveHover(std::optional<board::Move> cell) {
+    if (cell == m_hoverCell) {
+        return;
+    }
+    if (m_session.state() != GameState::Playing || !m_session.options().advisor) {
+        return;
+    }
+    eraseHover();
+    m_hoverCell = cell;
+    if (cell && m_board.cellAt(cell->x, cell->y) == board::CellValue::Empty &&
+        m_session.isLocalTurn()) {
+        const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
+        showCanvas(ui::drawHover(m_canvas, canvas, m_view, *cell,
+                                 board::sideAtPly(m_session.moves().top())));
+    }
+}
 
 void FieldWindow::drawDangerMarks(board::Side sideToMove, bool show) {
     const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
@@ -400,6 +437,11 @@ void FieldWindow::runCommand(Command command) {
             ++m_view.viewLeft;
             redrawField();
             break;
+        case Command::Minimize:
+            if (onMinimise) {
+                onMinimise();
+            }
+            break;
         case Command::CenterMiniMap:
             centerMiniMapOnView();
             break;
@@ -496,6 +538,7 @@ void FieldWindow::mousePressEvent(QMouseEvent* event) {
 
 void FieldWindow::mouseMoveEvent(QMouseEvent* event) {
     if (!m_dragArmed || !(event->buttons() & Qt::LeftButton) || !m_pressCell) {
+        moveHover(cellAt(event->position().toPoint()));
         return;
     }
     const auto cell = cellAt(event->position().toPoint());
@@ -503,7 +546,11 @@ void FieldWindow::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     // The grabbed cell stays under the pointer.
+    if (!m_dragMoved) {
+        feedback(settings::FeedbackEvent::FB_DRAG);
+    }
     m_dragMoved = true;
+    m_hoverCell.reset();
     m_view.viewLeft -= cell->x - m_pressCell->x;
     m_view.viewTop -= cell->y - m_pressCell->y;
     redrawField();
@@ -516,16 +563,31 @@ void FieldWindow::mouseReleaseEvent(QMouseEvent* event) {
     }
     m_buttonDown = false;
     m_dragArmed = false;
+    const auto cell = cellAt(event->position().toPoint());
     if (m_dragMoved) {
+        // A drag never places a mark; the advisor's mark comes back under the pointer.
         m_dragMoved = false;
+        moveHover(cell);
+        feedback(settings::FeedbackEvent::FB_NORMAL);
         return;
     }
-    if (const auto cell = cellAt(event->position().toPoint())) {
+    if (cell) {
+        if (cell == m_hoverCell) {
+            m_hoverCell.reset();
+        }
         m_session.clickCell(*cell);
     }
 }
 
+void FieldWindow::leaveEvent(QEvent*) {
+    eraseHover();
+}
+
 void FieldWindow::contextMenuEvent(QContextMenuEvent* event) {
+    window()->activateWindow();
+    if (m_session.options().advisor) {
+        eraseHover();
+    }
     m_contextMenu.popup(event->globalPos());
 }
 

@@ -60,6 +60,8 @@ public:
     std::function<void(board::Move)> onCentreMiniMap;
     std::function<void()> onToggleMiniMap;
     std::function<void()> onDockMiniMap;
+    // Minimise the main window.
+    std::function<void()> onMinimise;
 
     // GameView.
     void showMessage(skin::SkinMessage message, bool shown) override;
@@ -93,6 +95,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     std::optional<board::Move> cellAt(QPoint pixel) const;
@@ -101,6 +104,9 @@ private:
     void placeComputerMove(const ComputerAnswer& answer);
     void buildContextMenu();
     void showHelp();
+    // The advisor's mark under the pointer.
+    void moveHover(std::optional<board::Move> cell);
+    void eraseHover();
 
     const skin::LoadedSkin& m_skin;
     board::Board& m_board;
@@ -117,6 +123,7 @@ private:
     bool m_buttonDown = false;
     bool m_dragArmed = false;
     bool m_dragMoved = false;
+    std::optional<board::Move> m_hoverCell;
 
     QTimer m_clockTimer;
     QMenu m_contextMenu;

@@ -69,6 +69,14 @@ void wireWindows(tessarine::ui::MainWindow& window, tessarine::game::FieldWindow
         field.postCommand(static_cast<Command>(command));
     };
     miniMap.movesMade = [&field] { return field.session().moves().top() > 0; };
+    field.onMinimise = [&window] { window.showMinimized(); };
+    window.onMinimised = [&field](bool minimised) {
+        if (minimised) {
+            field.session().pauseClocks();
+        } else {
+            field.session().resumeClocks();
+        }
+    };
     window.onMoved = [&miniMap](QPoint distance) {
         if (miniMap.docked()) {
             miniMap.move(miniMap.pos() + distance);

@@ -123,6 +123,18 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     }
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && onMinimised) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const bool was = change->oldState() & Qt::WindowMinimized;
+        const bool is = windowState() & Qt::WindowMinimized;
+        if (was != is) {
+            onMinimised(is);
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
 void MainWindow::focusInEvent(QFocusEvent*) {
     focusChanged(m_skin, true);
     update();

@@ -35,6 +35,8 @@ public:
     std::function<void(std::uint16_t command)> onCommand;
     // The window moved on the screen by a distance (a docked mini map follows).
     std::function<void(QPoint distance)> onMoved;
+    // The window was minimised, or brought back from being minimised.
+    std::function<void(bool minimised)> onMinimised;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +47,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     skin::LoadedSkin& m_skin;
