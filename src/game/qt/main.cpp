@@ -12,6 +12,7 @@
 #include "skin/skin_load.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/mini_map_window.h"
+#include "ui/qt/qt_conversions.h"
 #include "ui/qt/status_window.h"
 
 namespace {
@@ -76,6 +77,12 @@ void wireWindows(tessarine::ui::MainWindow& window, tessarine::game::FieldWindow
         } else {
             field.session().resumeClocks();
         }
+    };
+    window.dockedMiniMapOutline = [&miniMap, &skin]() -> std::optional<std::pair<QRegion, QPoint>> {
+        if (!miniMap.docked() || !miniMap.isVisible() || !skin.miniMapOutline) {
+            return std::nullopt;
+        }
+        return std::pair{tessarine::ui::toQRegion(*skin.miniMapOutline), miniMap.pos()};
     };
     window.onMoved = [&miniMap](QPoint distance) {
         if (miniMap.docked()) {

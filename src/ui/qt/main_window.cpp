@@ -47,6 +47,27 @@ void MainWindow::centreOnWorkArea() {
     move(centredWindowPosition(m_skin, screen ? screen->availableGeometry() : QRect()));
 }
 
+// The outline of the main window, and of the docked mini map with it, in one region whose
+// corner lies at the top-left of both.
+void MainWindow::beginOutline() {
+    QRegion outline;
+    if (m_skin.mainOutline) {
+        outline = toQRegion(*m_skin.mainOutline);
+    }
+    QPoint corner = pos();
+    if (dockedMiniMapOutline) {
+        if (const auto miniMap = dockedMiniMapOutline()) {
+            const QPoint offset = miniMap->second - pos();
+            const QPoint shift(std::min(0, offset.x()), std::min(0, offset.y()));
+            outline.translate(-shift);
+            outline += miniMap->first.translated(offset - shift);
+            corner += shift;
+        }
+    }
+    m_outlineOffset = corner - pos();
+    m_outline.begin(outline, corner);
+}
+
 void MainWindow::showMessage(skin::SkinMessage message, bool shown) {
     ShowMessage(m_skin, message, shown);
     update();
@@ -80,12 +101,14 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
         m_dragStart = event->globalPosition().toPoint();
         m_windowAtStart = pos();
         setCursor(skinCursor(m_skin, skin::SkinCursor::MainWindowMoving));
+        beginOutline();
     }
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     if (m_dragging) {
-        move(m_windowAtStart + event->globalPosition().toPoint() - m_dragStart);
+        m_outline.moveTo(m_windowAtStart + m_outlineOffset + event->globalPosition().toPoint() -
+                         m_dragStart);
         return;
     }
     const QPoint p = event->position().toPoint();
@@ -98,6 +121,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (m_dragging) {
+        m_outline.end();
         move(m_windowAtStart + event->globalPosition().toPoint() - m_dragStart);
         m_dragging = false;
         setCursor(skinCursor(m_skin, skin::SkinCursor::MainNormal));

@@ -6,10 +6,13 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "skin/loaded_skin.h"
 #include "skin/skin_buttons.h"
 #include "ui/main_window_composer.h"
+#include "ui/qt/outline_window.h"
 
 namespace tessarine::ui {
 
@@ -33,6 +36,10 @@ public:
     std::function<MainWindowScene()> sceneProvider;
     // A skin button was clicked.
     std::function<void(std::uint16_t command)> onCommand;
+    // The outline of the docked mini map joins the main window's while it is dragged; it gives
+    // the outline region and the mini map's place on the screen, or nothing when the mini map
+    // is not docked and visible.
+    std::function<std::optional<std::pair<QRegion, QPoint>>()> dockedMiniMapOutline;
     // The window moved on the screen by a distance (a docked mini map follows).
     std::function<void(QPoint distance)> onMoved;
     // The window was minimised, or brought back from being minimised.
@@ -50,11 +57,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void beginOutline();
+
     skin::LoadedSkin& m_skin;
     QTimer m_animation;
     bool m_dragging = false;
     QPoint m_dragStart;      // screen point where the drag began
     QPoint m_windowAtStart;  // the window's place then
+    OutlineWindow m_outline;
+    QPoint m_outlineOffset;  // the outline window's corner relative to the main window's
 };
 
 // The top-left corner that centres a block of the skin's window, widened to take in the docked

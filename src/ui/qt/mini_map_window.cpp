@@ -72,9 +72,21 @@ void MiniMapWindow::apply(const MiniMapReaction& reaction) {
     if (reaction.moveWindowTo) {
         move(reaction.moveWindowTo->x, reaction.moveWindowTo->y);
     }
-    if (reaction.outline && reaction.outline->change != DragOutline::Change::Erase) {
-        // The window follows the pointer while it is dragged.
-        move(reaction.outline->topLeft.x, reaction.outline->topLeft.y);
+    if (reaction.outline) {
+        const QPoint at(reaction.outline->topLeft.x, reaction.outline->topLeft.y);
+        switch (reaction.outline->change) {
+            case DragOutline::Change::Show:
+                m_outline.begin(m_skin.miniMapOutline ? toQRegion(*m_skin.miniMapOutline)
+                                                      : QRegion(rect()),
+                                at);
+                break;
+            case DragOutline::Change::Move:
+                m_outline.moveTo(at);
+                break;
+            case DragOutline::Change::Erase:
+                m_outline.end();
+                break;
+        }
     }
     if (reaction.feedback) {
         using settings::FeedbackEvent;

@@ -8,6 +8,7 @@
 #include "board/move.h"
 #include "skin/loaded_skin.h"
 #include "ui/mini_map_input.h"
+#include "ui/qt/outline_window.h"
 
 namespace tessarine::ui {
 
@@ -46,6 +47,7 @@ private:
     const board::Board& m_board;
     QWidget* m_mainWindow;
     MiniMapInput m_input;
+    OutlineWindow m_outline;
 };
 
 }  // namespace tessarine::ui
