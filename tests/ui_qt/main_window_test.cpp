@@ -37,18 +37,5 @@ TEST_F(MainWindowTest, TakesTheSkinsSizeAndShape) {
     EXPECT_TRUE(mask.contains(QPoint(skin.main.width / 2, skin.main.height / 2)));
 }
 
-TEST(MainWindowPlacement, CentresTheBlockWithTheDockedMiniMap) {
-    skin::LoadedSkin skin;
-    skin.main.width = 800;
-    skin.main.height = 600;
-    skin.miniMap.width = 170;
-    skin.miniMap.height = 180;
-    skin.miniMap.dockTo = {808, 60};
-    // The block is 978 wide: the window sits left of the screen's centre.
-    EXPECT_EQ(centredWindowPosition(skin, QRect(0, 0, 1280, 800)), QPoint(151, 100));
-    skin.miniMap.dockTo = {5, 5};
-    EXPECT_EQ(centredWindowPosition(skin, QRect(0, 30, 1280, 770)), QPoint(240, 115));
-}
-
 }  // namespace
 }  // namespace tessarine::ui

@@ -70,6 +70,10 @@ void wireWindows(tessarine::ui::MainWindow& window, tessarine::game::FieldWindow
         field.postCommand(static_cast<Command>(command));
     };
     miniMap.movesMade = [&field] { return field.session().moves().top() > 0; };
+    miniMap.onTooltip = [&window](const tessarine::skin::TooltipRequest& request) {
+        window.tooltip().request(request);
+    };
+    miniMap.tooltipVisible = [&window] { return window.tooltip().tooltipVisible(); };
     field.onMinimise = [&window] { window.showMinimized(); };
     window.onMinimised = [&field](bool minimised) {
         if (minimised) {
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
 
     tessarine::board::Board board;
-    tessarine::ui::StatusWindow status;
+    tessarine::ui::StatusBox status;
     tessarine::skin::LoadedSkin skin;
     if (tessarine::game::loadStartupSkin(skin, "MainSkin", status) ==
         tessarine::game::StartupSkin::EndProgram) {

@@ -26,7 +26,7 @@ std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>
 }
 
 StartupSkin loadStartupSkin(skin::LoadedSkin& skin, const std::string& skinName,
-                            ui::StatusWindow& status) {
+                            ui::StatusBox& status) {
     const auto folder = folderHoldingSkin(dataFolders(), skinName);
     const skin::SkinLoadResult result = skin::SkinLoad(
         skin, skinName, folder, [&status](std::string_view text) { status.showStatus(text); });

@@ -24,6 +24,6 @@ enum class StartupSkin { Loaded, EndProgram };
 // cannot be read, or is incomplete, is unloaded and the player is asked whether to choose
 // another; without the Options dialog to choose one in, both answers end the program.
 StartupSkin loadStartupSkin(skin::LoadedSkin& skin, const std::string& skinName,
-                            ui::StatusWindow& status);
+                            ui::StatusBox& status);
 
 }  // namespace tessarine::game

@@ -7,22 +7,15 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/main_window_placement.h"
 #include "ui/message_animation.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/skin_cursors.h"
 
 namespace tessarine::ui {
 
-QPoint centredWindowPosition(const skin::LoadedSkin& skin, const QRect& workArea) {
-    const int blockWidth = std::max(skin.main.width, skin.miniMap.dockTo.x + skin.miniMap.width);
-    const int blockHeight =
-        std::max(skin.main.height, skin.miniMap.dockTo.y + skin.miniMap.height);
-    return {workArea.left() + (workArea.width() - blockWidth) / 2,
-            workArea.top() + (workArea.height() - blockHeight) / 2};
-}
-
 MainWindow::MainWindow(skin::LoadedSkin& skin)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_skin(skin) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_skin(skin), m_tooltip(skin, this) {
     setObjectName(QStringLiteral("Tessarine"));
     setWindowTitle(QStringLiteral("Tessarine"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,7 +37,10 @@ MainWindow::MainWindow(skin::LoadedSkin& skin)
 
 void MainWindow::centreOnWorkArea() {
     const QScreen* screen = QApplication::primaryScreen();
-    move(centredWindowPosition(m_skin, screen ? screen->availableGeometry() : QRect()));
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    const skin::Point corner = centredMainWindow(
+        m_skin, {work.left(), work.top(), work.left() + work.width(), work.top() + work.height()});
+    move(corner.x, corner.y);
 }
 
 // The outline of the main window, and of the docked mini map with it, in one region whose
@@ -74,6 +70,9 @@ void MainWindow::showMessage(skin::SkinMessage message, bool shown) {
 }
 
 void MainWindow::applyButtons(const skin::ButtonReaction& reaction) {
+    for (const skin::TooltipRequest& request : reaction.tooltip) {
+        m_tooltip.request(request);
+    }
     if (!reaction.isEmpty()) {
         update();
     }
@@ -113,7 +112,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     }
     const QPoint p = event->position().toPoint();
     const QPoint screen = event->globalPosition().toPoint();
-    applyButtons(m_skin.buttons.move({p.x(), p.y()}, {{screen.x(), screen.y()}, false, true}));
+    applyButtons(m_skin.buttons.move({p.x(), p.y()},
+                                     {{screen.x(), screen.y()}, m_tooltip.tooltipVisible(), true}));
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {

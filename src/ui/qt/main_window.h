@@ -13,6 +13,7 @@
 #include "skin/skin_buttons.h"
 #include "ui/main_window_composer.h"
 #include "ui/qt/outline_window.h"
+#include "ui/qt/tooltip_window.h"
 
 namespace tessarine::ui {
 
@@ -26,6 +27,8 @@ public:
     // Puts the window in the middle of the screen's work area, counting the mini map in its
     // docked place, as the skin lays them out.
     void centreOnWorkArea();
+
+    TooltipWindow& tooltip() { return m_tooltip; }
 
     // Lights or clears a skin message and repaints.
     void showMessage(skin::SkinMessage message, bool shown);
@@ -65,11 +68,8 @@ private:
     QPoint m_dragStart;      // screen point where the drag began
     QPoint m_windowAtStart;  // the window's place then
     OutlineWindow m_outline;
+    TooltipWindow m_tooltip;
     QPoint m_outlineOffset;  // the outline window's corner relative to the main window's
 };
-
-// The top-left corner that centres a block of the skin's window, widened to take in the docked
-// mini map, in the work area.
-QPoint centredWindowPosition(const skin::LoadedSkin& skin, const QRect& workArea);
 
 }  // namespace tessarine::ui

@@ -56,6 +56,7 @@ MiniMapContext MiniMapWindow::context(const QPointF& position, const QPointF& sc
     c.windowTopLeft = {pos().x(), pos().y()};
     c.mainClientTopLeft = {main.x(), main.y()};
     c.hasCapture = true;
+    c.tooltipVisible = tooltipVisible && tooltipVisible();
     c.visible = isVisible();
     c.leftHeld = buttons & Qt::LeftButton;
     c.movesMade = movesMade && movesMade();
@@ -96,6 +97,11 @@ void MiniMapWindow::apply(const MiniMapReaction& reaction) {
                                ? skin::SkinCursor::MiniMapMoving
                                : skin::SkinCursor::MiniMapNormal;
         setCursor(skinCursor(m_skin, which));
+    }
+    if (onTooltip) {
+        for (const skin::TooltipRequest& request : reaction.tooltip) {
+            onTooltip(request);
+        }
     }
     if (reaction.repaintMap || reaction.repaintButton) {
         update();

@@ -27,6 +27,9 @@ public:
 
     // The field's view is to be centred on a cell.
     std::function<void(board::Move)> onCentreField;
+    // Where the mini map's button shows its tooltip.
+    std::function<void(const skin::TooltipRequest&)> onTooltip;
+    std::function<bool()> tooltipVisible;
     // A command for the field window.
     std::function<void(std::uint16_t)> onCommand;
     // Whether a move has been made in this game (the map scrolls by the right button only then).

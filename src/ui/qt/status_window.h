@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QImage>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <string_view>
 
+#include "ui/status_window.h"
+
 namespace tessarine::ui {
 
 // The framed box in the middle of the screen that tells which stage of a skin load is under way.
-// It grows out of its centre when it appears and hides when the load is done.
-class StatusWindow : public QWidget {
+// The core's StatusWindow decides its size, place and growth; this window measures the texts
+// and paints.
+class StatusBox : public QWidget {
 public:
-    StatusWindow();
+    StatusBox();
 
     // Shows a stage; an empty text hides the box.
     void showStatus(std::string_view text);
@@ -20,10 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSize fullSize() const;
-    QImage renderContent(QSize size) const;
-    void grow(QSize size);
-
+    StatusWindow m_state;
+    StatusLayout m_layout;
     QString m_title;
     QString m_text;
     QFont m_titleFont;
