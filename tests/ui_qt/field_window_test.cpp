@@ -7,7 +7,9 @@
 
 #include "skin/skin_load.h"
 #include "ui/field_view.h"
+#include "game/qt/accelerators.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/mini_map_window.h"
 
 namespace tessarine::game {
 namespace {
@@ -82,6 +84,45 @@ TEST_F(FieldWindowTest, ADragScrollsTheBoardAndPlacesNothing) {
     EXPECT_EQ(field->view().viewTop, before.viewTop + 2);
     QTest::qWait(200);
     EXPECT_EQ(marksOnBoard(board), 2);
+}
+
+TEST_F(FieldWindowTest, ContextMenuItemsFollowTheGame) {
+    struct Expected {
+        Command item;
+        bool enabled;
+    };
+    const auto check = [this](const char* when, std::initializer_list<Expected> expected) {
+        for (const Expected& e : expected) {
+            const QAction* action = field->menuAction(e.item);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->isEnabled(), e.enabled) << when << " " << commandNumber(e.item);
+        }
+    };
+    check("after New game", {{Command::Undo, false}, {Command::Redo, false},
+                             {Command::OpponentLastMove, false}, {Command::OwnLastMove, false},
+                             {Command::StartTournament, true}, {Command::StopTournament, false}});
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
+    QTRY_COMPARE(marksOnBoard(board), 2);
+    check("after a move and the answer", {{Command::Undo, true}, {Command::Redo, false},
+                                          {Command::OpponentLastMove, true},
+                                          {Command::OwnLastMove, true}});
+    field->runCommand(Command::Undo);
+    check("after undo", {{Command::Undo, false}, {Command::Redo, true}});
+    EXPECT_EQ(field->menuAction(Command::OwnLastMove)->text(),
+              QStringLiteral("Your  &last move\tF4"));
+}
+
+TEST_F(FieldWindowTest, KeysReachTheFieldFromTheMiniMap) {
+    ui::MiniMapWindow miniMap(skin, board, window.get());
+    installAccelerators(*window, *field);
+    miniMap.show();
+    miniMap.activateWindow();
+    miniMap.setFocus();
+    const ui::FieldView before = field->view();
+    QTest::keyClick(&miniMap, Qt::Key_Right);
+    EXPECT_EQ(field->view().viewLeft, before.viewLeft + 1);
+    QTest::keyClick(&miniMap, Qt::Key_Up);
+    EXPECT_EQ(field->view().viewTop, before.viewTop + 1);
 }
 
 TEST_F(FieldWindowTest, EscStopsTwoComputers) {

@@ -30,6 +30,11 @@ public:
     ~FieldWindow() override;
 
     GameSession& session() { return m_session; }
+    // The context menu's item for a command, for looking at its state.
+    const QAction* menuAction(Command command) const {
+        auto it = m_menuActions.find(command);
+        return it == m_menuActions.end() ? nullptr : it->second;
+    }
     const ui::FieldView& view() const { return m_view; }
 
     // Places the window by the skin's FieldRect and resets the view, cell (0, 0) in the middle.

@@ -1,11 +1,11 @@
 // Tessarine's entry point: start-up, the event loop and shutdown.
 
 #include <QApplication>
-#include <QShortcut>
 #include <utility>
 
 #include "ai/random_source.h"
 #include "board/board.h"
+#include "game/qt/accelerators.h"
 #include "game/qt/field_window.h"
 #include "game/qt/startup.h"
 #include "skin/loaded_skin.h"
@@ -18,21 +18,6 @@
 namespace {
 
 using tessarine::game::Command;
-
-// The keys of the game. They belong to the always-visible main window and reach the field from
-// whichever of the program's windows has the focus; a modal dialog blocks them.
-const std::pair<int, Command> kAccelerators[] = {
-    {Qt::Key_F1, Command::Help},          {Qt::Key_F2, Command::NewGame},
-    {Qt::Key_F3, Command::OpponentLastMove}, {Qt::Key_F4, Command::OwnLastMove},
-    {Qt::Key_F5, Command::StartTournament}, {Qt::Key_F6, Command::StopTournament},
-    {Qt::Key_F7, Command::ViewHiScores},  {Qt::Key_F8, Command::CenterMiniMap},
-    {Qt::Key_F9, Command::Options},       {Qt::Key_F10, Command::Quit},
-    {Qt::Key_F12, Command::InternetPlay}, {Qt::Key_H, Command::Hint},
-    {Qt::Key_Backspace, Command::Undo},   {Qt::Key_Insert, Command::Redo},
-    {Qt::Key_Escape, Command::StopComputers}, {Qt::Key_Up, Command::ScrollUp},
-    {Qt::Key_Down, Command::ScrollDown},  {Qt::Key_Left, Command::ScrollLeft},
-    {Qt::Key_Right, Command::ScrollRight},
-};
 
 // The main window and the field talk through command numbers and drawing requests only.
 void wireWindows(tessarine::ui::MainWindow& window, tessarine::game::FieldWindow& field,
@@ -121,12 +106,7 @@ int main(int argc, char** argv) {
         tessarine::ui::MiniMapWindow miniMap(skin, board, &window);
         tessarine::game::FieldWindow field(skin, board, &window);
         wireWindows(window, field, miniMap, skin);
-        for (const auto& [key, command] : kAccelerators) {
-            auto* shortcut = new QShortcut(QKeySequence(key), &window);
-            shortcut->setContext(Qt::ApplicationShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, &field,
-                             [&field, command = command] { field.runCommand(command); });
-        }
+        tessarine::game::installAccelerators(window, field);
         field.start();
         window.show();
         miniMap.show();
