@@ -1,12 +1,16 @@
 #include "ui/qt/main_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
 
+#include "game/commands.h"
 #include "ui/main_window_placement.h"
 #include "ui/message_animation.h"
 #include "ui/qt/qt_conversions.h"
@@ -33,6 +37,9 @@ MainWindow::MainWindow(skin::LoadedSkin& skin)
         }
     });
     m_animation.start(std::max(10, skin.main.tickTime));
+    auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(systemMenu, &QShortcut::activated, this,
+            [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });
 }
 
 void MainWindow::centreOnWorkArea() {
@@ -139,6 +146,33 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void MainWindow::leaveEvent(QEvent*) {
     applyButtons(m_skin.buttons.captureLost());
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    showSystemMenu(event->globalPos());
+}
+
+void MainWindow::showSystemMenu(QPoint at) {
+    QMenu menu(this);
+    QAction* restore = menu.addAction(QStringLiteral("&Restore"));
+    restore->setEnabled(isMinimized());
+    QAction* minimise = menu.addAction(QStringLiteral("Mi&nimize"));
+    QAction* close = menu.addAction(QStringLiteral("&Close\tAlt+F4"));
+    menu.addSeparator();
+    QAction* internet = menu.addAction(QStringLiteral("Start I&nternet play\tF12"));
+    QAction* chosen = menu.exec(at);
+    if (chosen == restore) {
+        showNormal();
+    } else if (chosen == minimise) {
+        showMinimized();
+    } else if (chosen == close) {
+        this->close();
+    } else if (chosen == internet) {
+        showNormal();
+        if (onCommand) {
+            onCommand(static_cast<std::uint16_t>(game::commandNumber(game::Command::InternetPlay)));
+        }
+    }
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

@@ -57,10 +57,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void beginOutline();
+    // The window has no title bar; this small menu stands in for its system menu.
+    void showSystemMenu(QPoint at);
 
     skin::LoadedSkin& m_skin;
     QTimer m_animation;
