@@ -25,21 +25,28 @@ MainWindow::MainWindow(skin::LoadedSkin& skin)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setFixedSize(std::max(1, skin.main.width), std::max(1, skin.main.height));
-    if (skin.mainShape) {
-        setMask(toQRegion(*skin.mainShape));
-    }
-    centreOnWorkArea();
-    setCursor(skinCursor(m_skin, skin::SkinCursor::MainNormal));
     connect(&m_animation, &QTimer::timeout, this, [this] {
         if (!tickMessages(m_skin).empty()) {
             update();
         }
     });
-    m_animation.start(std::max(10, skin.main.tickTime));
+    applySkin();
+    centreOnWorkArea();
     auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(systemMenu, &QShortcut::activated, this,
             [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });
+}
+
+void MainWindow::applySkin() {
+    setFixedSize(std::max(1, m_skin.main.width), std::max(1, m_skin.main.height));
+    if (m_skin.mainShape) {
+        setMask(toQRegion(*m_skin.mainShape));
+    } else {
+        clearMask();
+    }
+    setCursor(skinCursor(m_skin, skin::SkinCursor::MainNormal));
+    m_animation.start(std::max(10, m_skin.main.tickTime));
+    update();
 }
 
 void MainWindow::centreOnWorkArea() {

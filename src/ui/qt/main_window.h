@@ -24,6 +24,9 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(skin::LoadedSkin& skin);
 
+    // Takes the size, shape, pointer and animation period of the skin as it is now loaded.
+    void applySkin();
+
     // Puts the window in the middle of the screen's work area, counting the mini map in its
     // docked place, as the skin lays them out.
     void centreOnWorkArea();

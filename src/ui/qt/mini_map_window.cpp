@@ -20,12 +20,19 @@ MiniMapWindow::MiniMapWindow(skin::LoadedSkin& skin, const board::Board& board,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
-    setFixedSize(std::max(1, skin.miniMap.width), std::max(1, skin.miniMap.height));
-    if (skin.miniMapShape) {
-        setMask(toQRegion(*skin.miniMapShape));
-    }
-    setCursor(skinCursor(skin, skin::SkinCursor::MiniMapNormal));
+    applySkin();
     m_input.reset(skin.miniMap);
+}
+
+void MiniMapWindow::applySkin() {
+    setFixedSize(std::max(1, m_skin.miniMap.width), std::max(1, m_skin.miniMap.height));
+    if (m_skin.miniMapShape) {
+        setMask(toQRegion(*m_skin.miniMapShape));
+    } else {
+        clearMask();
+    }
+    setCursor(skinCursor(m_skin, skin::SkinCursor::MiniMapNormal));
+    update();
 }
 
 void MiniMapWindow::centreOn(board::Move cell) {

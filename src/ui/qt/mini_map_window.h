@@ -19,6 +19,9 @@ class MiniMapWindow : public QWidget {
 public:
     MiniMapWindow(skin::LoadedSkin& skin, const board::Board& board, QWidget* mainWindow);
 
+    // Takes the size, shape and pointer of the skin as it is now loaded.
+    void applySkin();
+
     // Centres the map on a board cell (the field's "centre minimap" command).
     void centreOn(board::Move cell);
     // Moves the map to the main window's docking point and marks it docked.

@@ -1,0 +1,138 @@
+#include "game/qt/game_windows.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "game/qt/accelerators.h"
+#include "game/qt/startup.h"
+#include "skin/skin_load.h"
+#include "ui/qt/qt_conversions.h"
+
+namespace tessarine::game {
+
+GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
+                         std::vector<std::filesystem::path> dataFolders)
+    : m_skin(skin),
+      m_dataFolders(std::move(dataFolders)),
+      m_window(skin),
+      m_miniMap(skin, board, &m_window),
+      m_field(skin, board, &m_window) {
+    wire();
+    installAccelerators(m_window, m_field);
+}
+
+void GameWindows::open() {
+    m_field.start();
+    m_window.show();
+    m_miniMap.show();
+    m_window.activateWindow();
+    m_field.postCommand(Command::DockMiniMap);
+}
+
+void GameWindows::wire() {
+    m_window.sceneProvider = [this] {
+        ui::MainWindowScene scene;
+        const auto& clocks = m_field.session().clocks();
+        scene.clockMs = {clocks.clockRead(0), clocks.clockRead(1)};
+        const QRect r = m_field.geometry();
+        scene.fieldWindow = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        return scene;
+    };
+    m_window.onCommand = [this](std::uint16_t command) {
+        m_field.postCommand(static_cast<Command>(command));
+    };
+    m_window.onMinimised = [this](bool minimised) {
+        if (minimised) {
+            m_field.session().pauseClocks();
+        } else {
+            m_field.session().resumeClocks();
+        }
+    };
+    m_window.dockedMiniMapOutline = [this]() -> std::optional<std::pair<QRegion, QPoint>> {
+        if (!m_miniMap.docked() || !m_miniMap.isVisible() || !m_skin.miniMapOutline) {
+            return std::nullopt;
+        }
+        return std::pair{ui::toQRegion(*m_skin.miniMapOutline), m_miniMap.pos()};
+    };
+    m_window.onMoved = [this](QPoint distance) {
+        if (m_miniMap.docked()) {
+            m_miniMap.move(m_miniMap.pos() + distance);
+        }
+    };
+
+    m_field.onQuit = [this] { m_window.close(); };
+    m_field.onMinimise = [this] { m_window.showMinimized(); };
+    m_field.onShowMessage = [this](skin::SkinMessage message, bool shown) {
+        m_window.showMessage(message, shown);
+    };
+    m_field.onClocksChanged = [this] { m_window.update(); };
+    m_field.onGroupEnabled = [this](std::string_view group, bool enabled) {
+        m_window.applyButtons(m_skin.buttons.SetGroupEnabled(group, enabled));
+    };
+    m_field.onPressButton = [this](Command command) {
+        m_window.applyButtons(
+            m_skin.buttons.PressButton(static_cast<std::uint16_t>(commandNumber(command))));
+    };
+    m_field.onMiniMapChanged = [this] { m_miniMap.update(); };
+    m_field.onCentreMiniMap = [this](board::Move cell) { m_miniMap.centreOn(cell); };
+    m_field.onToggleMiniMap = [this] { m_miniMap.setVisible(!m_miniMap.isVisible()); };
+    m_field.onDockMiniMap = [this] { m_miniMap.dock(); };
+
+    m_miniMap.onCentreField = [this](board::Move cell) { m_field.centerViewOn(cell); };
+    m_miniMap.onCommand = [this](std::uint16_t command) {
+        m_field.postCommand(static_cast<Command>(command));
+    };
+    m_miniMap.movesMade = [this] { return m_field.session().moves().top() > 0; };
+    m_miniMap.onTooltip = [this](const skin::TooltipRequest& request) {
+        m_window.tooltip().request(request);
+    };
+    m_miniMap.tooltipVisible = [this] { return m_window.tooltip().tooltipVisible(); };
+}
+
+bool GameWindows::SkinChange(const std::string& skinName) {
+    const QPoint miniMapAt = m_miniMap.pos();
+    const bool miniMapShown = m_miniMap.isVisible();
+    m_window.hide();
+    m_miniMap.hide();
+
+    std::array<bool, skin::kSkinMessageCount> shown{};
+    for (int i = 0; i < skin::kSkinMessageCount; ++i) {
+        shown[i] = m_skin.messages[i].shown;
+    }
+
+    const std::string oldName = m_skin.CurrentSkinName;
+    const auto load = [this](const std::string& name) {
+        skin::SkinUnload(m_skin);
+        return skin::SkinLoad(m_skin, name, folderHoldingSkin(m_dataFolders, name)) ==
+                   skin::SkinLoadResult::Loaded &&
+               m_skin.SkinComplete;
+    };
+    // A skin that does not load completely gives way to the one the windows had.
+    const bool loaded = load(skinName);
+    if (!loaded) {
+        load(oldName);
+    }
+
+    m_field.layOut();
+    m_window.applySkin();
+    m_miniMap.applySkin();
+    m_miniMap.move(miniMapAt);
+    m_window.centreOnWorkArea();
+    m_field.syncButtons();
+    for (int i = 0; i < skin::kSkinMessageCount; ++i) {
+        m_window.showMessage(static_cast<skin::SkinMessage>(i), shown[i]);
+    }
+    m_window.show();
+    if (miniMapShown) {
+        m_miniMap.show();
+    }
+    m_window.activateWindow();
+    if (m_miniMap.docked()) {
+        m_field.postCommand(Command::DockMiniMap);
+    }
+    m_window.update();
+    return loaded;
+}
+
+}  // namespace tessarine::game

@@ -1,0 +1,63 @@
+#include "game/qt/game_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "skin/skin_load.h"
+
+namespace tessarine::game {
+namespace {
+
+class GameWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"MainSkin", "Slate"}) {
+            if (!std::filesystem::exists(skin::skinArchivePath(TESSARINE_ASSET_DIR, name))) {
+                GTEST_SKIP() << "the generated skins are not built";
+            }
+        }
+        ASSERT_EQ(skin::SkinLoad(skin, "MainSkin", TESSARINE_ASSET_DIR),
+                  skin::SkinLoadResult::Loaded);
+        windows = std::make_unique<GameWindows>(
+            skin, board, std::vector<std::filesystem::path>{TESSARINE_ASSET_DIR});
+        windows->open();
+        QTRY_COMPARE(windows->field().session().state(), GameState::Playing);
+    }
+    void TearDown() override {
+        windows.reset();
+        skin::SkinUnload(skin);
+    }
+
+    skin::LoadedSkin skin;
+    board::Board board;
+    std::unique_ptr<GameWindows> windows;
+};
+
+TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
+    windows->field().runCommand(Command::Hint);
+    windows->field().session().clickCell({0, 0});
+    QTRY_VERIFY(windows->field().session().moves().top() == 2);
+    const bool xMoveShown = skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown;
+
+    ASSERT_TRUE(windows->SkinChange("Slate"));
+    EXPECT_EQ(skin.CurrentSkinName, "Slate");
+    EXPECT_EQ(windows->mainWindow().size(), QSize(skin.main.width, skin.main.height));
+    EXPECT_EQ(windows->miniMap().size(), QSize(skin.miniMap.width, skin.miniMap.height));
+    EXPECT_EQ(windows->field().session().moves().top(), 2);
+    EXPECT_EQ(board.cellAt(0, 0), board::CellValue::X);
+    EXPECT_EQ(skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown, xMoveShown);
+    EXPECT_TRUE(windows->mainWindow().isVisible());
+    // The field takes the new skin's cells.
+    const QRect field = windows->field().geometry();
+    EXPECT_EQ(field.width() % skin.field.checkSize, 0);
+    EXPECT_EQ(field.width() / skin.field.checkSize, windows->field().view().viewColumns);
+
+    EXPECT_FALSE(windows->SkinChange("NoSuchSkin"));
+    EXPECT_EQ(skin.CurrentSkinName, "Slate");
+    EXPECT_TRUE(skin.mainPicture.has_value());
+}
+
+}  // namespace
+}  // namespace tessarine::game
