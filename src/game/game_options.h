@@ -13,6 +13,7 @@ namespace tessarine::game {
 struct GameOptions {
     bool showDanger = true;           // "Show Danger": danger marks while a human is to move
     bool askNewGame = false;          // "AskNewGame": ask before a new game
+    bool askQuit = false;             // "AskQuit": ask before quitting
     bool advisor = true;              // "Advisor": the hover mark under the pointer
     std::uint8_t animationSpeed = 1;  // "Animation Speed": 0 none, 1 fast, 2 normal, 3 slow
 };

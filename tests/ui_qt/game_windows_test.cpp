@@ -35,6 +35,26 @@ protected:
     std::unique_ptr<GameWindows> windows;
 };
 
+TEST_F(GameWindowsTest, TheMiniMapTakesItsShapeAndDocks) {
+    EXPECT_FALSE(windows->miniMap().mask().isEmpty());
+    QTRY_VERIFY(windows->miniMap().docked());
+    const QPoint client = windows->mainWindow().mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(windows->miniMap().pos(),
+              client + QPoint(skin.miniMap.dockTo.x, skin.miniMap.dockTo.y));
+}
+
+TEST_F(GameWindowsTest, ClicksWhileTheComputerThinksPlaceNothing) {
+    auto& session = windows->field().session();
+    session.clickCell({0, 0});
+    // The computer's answer is still on its way to the window thread: O is to move.
+    ASSERT_FALSE(session.isLocalTurn());
+    session.clickCell({3, 3});
+    EXPECT_EQ(board.cellAt(3, 3), board::CellValue::Empty);
+    QTRY_COMPARE(session.moves().top(), 2);
+    EXPECT_NE(board.cellAt(session.moves().at(1).x, session.moves().at(1).y),
+              board::CellValue::Empty);
+}
+
 TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
     windows->field().runCommand(Command::Hint);
     windows->field().session().clickCell({0, 0});

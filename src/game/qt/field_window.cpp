@@ -366,8 +366,16 @@ void FieldWindow::runCommand(Command command) {
             m_session.newGame();
             break;
         case Command::Quit:
+            if (m_session.options().askQuit) {
+                redrawField();
+                if (!askYesNo(Question::Quit)) {
+                    break;
+                }
+            }
             if (onQuit) {
-                onQuit();
+                // A short pause, so that the button's pressed picture is seen before the windows
+                // close.
+                QTimer::singleShot(100, this, [this] { onQuit(); });
             }
             break;
         case Command::XComputer:
