@@ -10,37 +10,37 @@ namespace {
 
 ButtonSpec button(std::string name, std::string operation, QString label, std::string toolTip,
                   QRect rect) {
-    ButtonSpec spec;
-    spec.section = std::move(name);
-    spec.operation = std::move(operation);
-    spec.label = std::move(label);
-    spec.toolTip = std::move(toolTip);
-    spec.rect = rect;
-    return spec;
+    ButtonSpec made;
+    made.section = std::move(name);
+    made.operation = std::move(operation);
+    made.label = std::move(label);
+    made.toolTip = std::move(toolTip);
+    made.rect = rect;
+    return made;
 }
 
 MessageSpec message(std::string section, QRect rect, QString text) {
-    MessageSpec spec;
-    spec.section = std::move(section);
-    spec.rect = rect;
-    spec.text = std::move(text);
-    return spec;
+    MessageSpec made;
+    made.section = std::move(section);
+    made.rect = rect;
+    made.text = std::move(text);
+    return made;
 }
 
 MessageSpec turnMessage(const SkinDesign& design, std::string section, QRect rect, QString text,
                         bool isX, MessageStyle style) {
-    MessageSpec spec = message(std::move(section), rect, std::move(text));
-    spec.style = style;
-    spec.markIsX = isX;
-    spec.markColour = isX ? design.palette.x : design.palette.o;
+    MessageSpec made = message(std::move(section), rect, std::move(text));
+    made.style = style;
+    made.markIsX = isX;
+    made.markColour = isX ? design.palette.x : design.palette.o;
     if (style == MessageStyle::Turn) {
-        spec.frames = 4;
-        spec.ticks = "4,2,4,2";
+        made.frames = 4;
+        made.ticks = "4,2,4,2";
     } else {
-        spec.frames = 8;
-        spec.ticks = "2,1,1,1,1,1,1,12";  // the shine passes quickly, then the plate rests
+        made.frames = 8;
+        made.ticks = "2,1,1,1,1,1,1,12";  // the shine passes quickly, then the plate rests
     }
-    return spec;
+    return made;
 }
 
 }  // namespace
