@@ -95,6 +95,14 @@ public:
     // Whether the person at this computer may place the next mark.
     bool isLocalTurn() const;
 
+    // Whether the advisor's mark follows the pointer at all, and whether it shows on a cell: an
+    // empty cell, while the local player is to move in a running game with the Advisor on.
+    bool tracksHoverMark() const { return m_state == GameState::Playing && m_options.advisor; }
+    bool showsHoverMarkOn(board::Move cell) const {
+        return tracksHoverMark() && isLocalTurn() &&
+               m_board.cellAt(cell.x, cell.y) == board::CellValue::Empty;
+    }
+
     // Whether a repaint of the field shows the danger marks: the option is on, a human is to
     // move in a running game and no tournament runs.
     bool dangerMarksOnPaint() const {

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "ai/random_source.h"
+#include "game/field_pointer.h"
 #include "game/window_messages.h"
 #include "skin/button_group_names.h"
 #include "ui/field_composer.h"
@@ -242,16 +243,12 @@ void FieldWindow::eraseHover() {
 
 // The advisor's mark follows the pointer over empty cells while the local player is to move.
 void FieldWindow::moveHover(std::optional<board::Move> cell) {
-    if (cell == m_hoverCell) {
-        return;
-    }
-    if (m_session.state() != GameState::Playing || !m_session.options().advisor) {
+    if (cell == m_hoverCell || !m_session.tracksHoverMark()) {
         return;
     }
     eraseHover();
     m_hoverCell = cell;
-    if (cell && m_board.cellAt(cell->x, cell->y) == board::CellValue::Empty &&
-        m_session.isLocalTurn()) {
+    if (cell && m_session.showsHoverMarkOn(*cell)) {
         const ui::FieldCanvas canvas{m_skin, m_origin, m_regions};
         showCanvas(ui::drawHover(m_canvas, canvas, m_view, *cell,
                                  board::sideAtPly(m_session.moves().top())));
@@ -302,31 +299,10 @@ void FieldWindow::setGroupEnabled(std::string_view group, bool enabled) {
     }
 }
 
-// The field's pointer tells whose turn it is: the skin's X or O pointer while a side can move,
-// its waiting pointer while the network peer thinks, its plain one when no game runs.
 void FieldWindow::feedback(settings::FeedbackEvent event) {
-    using settings::FeedbackEvent;
-    using skin::SkinCursor;
-    const bool bothComputers = m_session.playerKind(board::Side::X) == PlayerKind::Computer &&
-                               m_session.playerKind(board::Side::O) == PlayerKind::Computer;
-    if (event == FeedbackEvent::FB_DRAG) {
-        setCursor(ui::skinCursor(m_skin, SkinCursor::FieldMoving));
-        return;
+    if (const auto pointer = fieldPointer(m_session, event)) {
+        setCursor(ui::skinCursor(m_skin, *pointer));
     }
-    if ((event == FeedbackEvent::FB_PLACED || event == FeedbackEvent::FB_NEW_GAME) &&
-        bothComputers) {
-        return;
-    }
-    SkinCursor which = SkinCursor::FieldNormal;
-    if (m_session.state() == GameState::Playing) {
-        if (m_session.peerConnected() && !m_session.isLocalTurn()) {
-            which = SkinCursor::Wait;
-        } else {
-            which = m_session.sideToMove() == board::Side::X ? SkinCursor::XMove
-                                                              : SkinCursor::OMove;
-        }
-    }
-    setCursor(ui::skinCursor(m_skin, which));
 }
 
 void FieldWindow::postCommand(Command command) {
