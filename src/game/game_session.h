@@ -110,6 +110,10 @@ public:
                playerKind(m_sideToMove) == PlayerKind::Human;
     }
 
+    // Whether the danger marks belong on the field now: the option is on, no tournament runs
+    // and a game is being played.
+    bool dangerMarksShown() const { return dangerMarksAllowed() && m_state == GameState::Playing; }
+
     // Set just before a command is posted on behalf of the network peer or the Internet-play
     // dialog; the command clears it.
     void setCommandFromPeer() { m_commandFromPeer = true; }

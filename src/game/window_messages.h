@@ -23,6 +23,8 @@ inline constexpr int FieldKeepAlive = 10;  // field: network keep-alive and peer
 inline constexpr int FieldKeepAlivePeriodMs = 20000;
 inline constexpr int MainAnimation = 1;  // main window: skin message animation, skin TickTime
 inline constexpr int TooltipDelay = 1;   // tooltip: skin Delay
+// Quit waits this long, so that the pressed button is seen before the windows close.
+inline constexpr int QuitPauseMs = 100;
 }  // namespace timer
 
 }  // namespace tessarine::game

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tessarine::game {
+
+// The program's name and version as the player reads them: in the status box while the skin
+// loads, in the About box and in the window titles.
+inline constexpr const char* kProgramName = "Tessarine";
+inline constexpr const char* kVersionText = "Tessarine v2.4";
+
+}  // namespace tessarine::game

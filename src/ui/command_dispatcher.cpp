@@ -1,0 +1,155 @@
+#include "ui/command_dispatcher.h"
+
+#include <string_view>
+#include <utility>
+
+#include "skin/button_group_names.h"
+
+namespace tessarine::ui {
+
+using game::Command;
+using game::PlayerKind;
+
+void CommandDispatcher::syncButtons() {
+    const std::pair<Command, std::string_view> grayable[] = {
+        {Command::Undo, skin::group::Undo},
+        {Command::Redo, skin::group::Redo},
+        {Command::Hint, skin::group::Hint},
+    };
+    for (const auto& [item, group] : grayable) {
+        if (m_presenter.menu().grayed(item)) {
+            m_host.setGroupEnabled(group, false);
+        }
+    }
+    const PlayerKind x = m_session.playerKind(board::Side::X);
+    const PlayerKind o = m_session.playerKind(board::Side::O);
+    m_host.pressButton(x == PlayerKind::Computer ? Command::XComputer : Command::XHuman);
+    m_host.pressButton(o == PlayerKind::Computer ? Command::OComputer : Command::OHuman);
+    if (x == PlayerKind::Human && o == PlayerKind::Computer) {
+        m_host.pressButton(Command::PlayAsX);
+    }
+    if (o == PlayerKind::Human && x == PlayerKind::Computer) {
+        m_host.pressButton(Command::PlayAsO);
+    }
+    // The exclusive Start/Stop pair shows the button that can be pressed next.
+    m_host.pressButton(m_session.tournamentRuns() ? Command::StartTournament
+                                                  : Command::StopTournament);
+    m_host.pressButton(static_cast<Command>(game::commandNumber(Command::SkillEasy) +
+                                            static_cast<int>(m_session.skill())));
+}
+
+void CommandDispatcher::run(Command command) {
+    m_presenter.finishFrames();
+    m_host.pressButton(command);
+    switch (command) {
+        case Command::NewGame:
+            m_session.newGame();
+            break;
+        case Command::Quit:
+            if (m_session.options().askQuit) {
+                m_presenter.redrawNow();
+                if (!m_prompter.askYesNo(game::Question::Quit)) {
+                    break;
+                }
+            }
+            // After a short pause, so that the pressed button is seen before the windows close.
+            m_host.quitSoon();
+            break;
+        case Command::XComputer:
+            m_session.setPlayerKind(board::Side::X, PlayerKind::Computer);
+            break;
+        case Command::OComputer:
+            m_session.setPlayerKind(board::Side::O, PlayerKind::Computer);
+            break;
+        case Command::XHuman:
+            m_session.setPlayerKind(board::Side::X, PlayerKind::Human);
+            break;
+        case Command::OHuman:
+            m_session.setPlayerKind(board::Side::O, PlayerKind::Human);
+            break;
+        case Command::AnimationNone:
+        case Command::AnimationFast:
+        case Command::AnimationNormal:
+        case Command::AnimationSlow:
+            m_session.setAnimationSpeed(static_cast<std::uint8_t>(
+                game::commandNumber(command) - game::commandNumber(Command::AnimationNone)));
+            break;
+        case Command::OpponentLastMove:
+            m_session.showLastMove(game::LastMove::Opponents);
+            break;
+        case Command::OwnLastMove:
+            m_session.showLastMove(game::LastMove::Own);
+            break;
+        case Command::SkillEasy:
+            m_session.setSkill(ai::SkillLevel::Easy);
+            break;
+        case Command::SkillNormal:
+            m_session.setSkill(ai::SkillLevel::Normal);
+            break;
+        case Command::SkillGood:
+            m_session.setSkill(ai::SkillLevel::Good);
+            break;
+        case Command::Undo:
+            m_session.undoMove();
+            break;
+        case Command::Redo:
+            m_session.redoMove();
+            break;
+        case Command::Hint:
+            m_session.showHint(m_random);
+            break;
+        case Command::PlayAsX:
+            // Two commands of their own, so that each presses its buttons and is refused or
+            // carried out by the usual rules.
+            m_host.postCommand(Command::XHuman);
+            m_host.postCommand(Command::OComputer);
+            break;
+        case Command::PlayAsO:
+            m_host.postCommand(Command::OHuman);
+            m_host.postCommand(Command::XComputer);
+            break;
+        case Command::ScrollUp:
+            m_presenter.scrollBy(0, 1);
+            break;
+        case Command::ScrollDown:
+            m_presenter.scrollBy(0, -1);
+            break;
+        case Command::ScrollLeft:
+            m_presenter.scrollBy(-1, 0);
+            break;
+        case Command::ScrollRight:
+            m_presenter.scrollBy(1, 0);
+            break;
+        case Command::Minimize:
+            m_host.minimise();
+            break;
+        case Command::CenterMiniMap:
+            // A mini map hidden with its own button comes back to be centred.
+            m_host.showMiniMap();
+            m_presenter.centerMiniMapOnView();
+            break;
+        case Command::ToggleMiniMap:
+            m_host.toggleMiniMap();
+            break;
+        case Command::DockMiniMap:
+            m_host.dockMiniMap();
+            break;
+        case Command::StopComputers:
+            m_session.stopComputers();
+            break;
+        case Command::Help:
+            m_presenter.redrawNow();
+            m_host.showHelp();
+            break;
+        case Command::About:
+            m_presenter.redrawNow();
+            m_host.showAbout();
+            break;
+        default:
+            // Tournaments, network play, options and hi-scores belong to windows the program
+            // does not have yet.
+            break;
+    }
+}
+
+}  // namespace tessarine::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ai/random_source.h"
+#include "game/commands.h"
+#include "game/game_session.h"
+#include "game/prompter.h"
+#include "ui/field_host.h"
+#include "ui/field_presenter.h"
+
+namespace tessarine::ui {
+
+// What every command does, whatever its source: a key, the context menu, a skin button, the
+// mini map, a dialog or the network peer. The windows only hand command numbers in here.
+//
+// A command first jumps any running frames to their end, so that it acts on the game the
+// player sees, then presses the skin buttons bound to it, then acts.
+class CommandDispatcher {
+public:
+    CommandDispatcher(game::GameSession& session, FieldPresenter& presenter, FieldHost& host,
+                      game::Prompter& prompter, ai::RandomSource& random)
+        : m_session(session),
+          m_presenter(presenter),
+          m_host(host),
+          m_prompter(prompter),
+          m_random(random) {}
+
+    void run(game::Command command);
+
+    // Brings the skin's buttons in line with the game: the menu's grayed Undo, Redo and Hint
+    // disable their groups, and the player kinds, Play as, the tournament state and the skill
+    // press their buttons.
+    void syncButtons();
+
+private:
+    game::GameSession& m_session;
+    FieldPresenter& m_presenter;
+    FieldHost& m_host;
+    game::Prompter& m_prompter;
+    ai::RandomSource& m_random;
+};
+
+}  // namespace tessarine::ui

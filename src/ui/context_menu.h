@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+#include "game/commands.h"
+
+namespace tessarine::ui {
+
+// One line of the field's context menu: a command with its text, or a separator (no text).
+struct ContextMenuEntry {
+    game::Command command;
+    const char* text;  // null for a separator
+
+    bool isSeparator() const { return text == nullptr; }
+};
+
+// The context menu, in its order, with its texts exactly as the player sees them.
+std::span<const ContextMenuEntry> contextMenuEntries();
+
+}  // namespace tessarine::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "board/move.h"
+#include "game/commands.h"
+#include "settings/feedback_event.h"
+#include "skin/geometry.h"
+#include "skin/skin_cursor.h"
+#include "skin/skin_message.h"
+
+namespace tessarine::ui {
+
+// What the field's core asks of the windows around it: show pixels it composed, run a timer,
+// and reach the main window, the mini map and the computer's thread. The desktop program
+// implements it with Qt; tests record the requests. Nothing here decides a rule.
+class FieldHost {
+public:
+    virtual ~FieldHost() = default;
+
+    // The field's picture changed inside `area` (field-window pixels).
+    virtual void showFieldPixels(const skin::Rect& area) = 0;
+    // Call FieldPresenter::advance once `delayMs` have passed (replacing an earlier request).
+    virtual void scheduleFrames(std::int32_t delayMs) = 0;
+    // Put the mouse pointer on a pixel of the field window.
+    virtual void movePointerTo(skin::Point fieldPixel) = 0;
+    virtual void setFieldPointer(skin::SkinCursor pointer) = 0;
+    // A feedback event for the sounds; the pointer is chosen by the core.
+    virtual void feedback(settings::FeedbackEvent event) = 0;
+
+    // The main window's messages, clocks and skin buttons.
+    virtual void showMessage(skin::SkinMessage message, bool shown) = 0;
+    virtual void drawClock(int index, std::uint32_t milliseconds) = 0;
+    virtual void setGroupEnabled(std::string_view group, bool enabled) = 0;
+    virtual void pressButton(game::Command command) = 0;
+
+    // The mini map.
+    virtual void repaintMiniMap() = 0;
+    virtual void centreMiniMapOn(board::Move cell) = 0;
+    virtual void toggleMiniMap() = 0;
+    virtual void showMiniMap() = 0;
+    virtual void dockMiniMap() = 0;
+
+    // Queued work for the window thread, and the computer's thread.
+    virtual void postCommand(game::Command command) = 0;
+    virtual void postNewGameReset() = 0;
+    virtual void wakeComputer() = 0;
+
+    // The program's windows.
+    virtual void quitSoon() = 0;
+    virtual void minimise() = 0;
+    virtual void showHelp() = 0;
+    virtual void showAbout() = 0;
+};
+
+}  // namespace tessarine::ui

@@ -1,0 +1,37 @@
+#include "ui/key_table.h"
+
+namespace tessarine::ui {
+
+namespace {
+
+using game::Command;
+
+constexpr KeyBinding kKeys[] = {
+    {"F1", Command::Help, "F1", "Help"},
+    {"F2", Command::NewGame, "F2", "New game"},
+    {"Backspace", Command::Undo, "Backspace", "Undo a move"},
+    {"Ins", Command::Redo, "Insert", "Redo a move"},
+    {"H", Command::Hint, "H", "Hint: the pointer goes to a good move"},
+    {"F3", Command::OpponentLastMove, "F3", "Show the opponent's last move"},
+    {"F4", Command::OwnLastMove, "F4", "Show your last move"},
+    {"F5", Command::StartTournament, "F5", "Start a tournament"},
+    {"F6", Command::StopTournament, "F6", "Stop the tournament"},
+    {"F7", Command::ViewHiScores, "F7", "Hi-scores"},
+    {"F8", Command::CenterMiniMap, "F8", "Show the map and centre it on the board's view"},
+    {"F9", Command::Options, "F9", "Options"},
+    {"F10", Command::Quit, "F10", "Quit"},
+    {"F12", Command::InternetPlay, "F12", "Play over the Internet"},
+    {"Esc", Command::StopComputers, "Esc", "Stop a game between two computers"},
+    {"Up", Command::ScrollUp, "Up", "Scroll the board up"},
+    {"Down", Command::ScrollDown, "Down", "Scroll the board down"},
+    {"Left", Command::ScrollLeft, "Left", "Scroll the board left"},
+    {"Right", Command::ScrollRight, "Right", "Scroll the board right"},
+};
+
+}  // namespace
+
+std::span<const KeyBinding> keyBindings() {
+    return kKeys;
+}
+
+}  // namespace tessarine::ui
