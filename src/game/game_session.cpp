@@ -319,11 +319,19 @@ void GameSession::redoMove() {
     if (m_moves.top() == m_moves.redoLimit()) {
         setRedoAvailable(false);
     }
-    if (m_state == GameState::Playing && dangerMarksAllowed()) {
+    // The replay can stop on the computer's turn: its winning move is never redoable, and a
+    // move taken back while it thought has no recorded answer. It must think again, or its
+    // clock would run while the player's clicks are refused. Esc's stop leaves it asleep.
+    const bool computerToMove = m_state == GameState::Playing && !peerConnected() &&
+                                kindAtPly(m_moves.top()) == PlayerKind::Computer;
+    if (m_state == GameState::Playing && !computerToMove && dangerMarksAllowed()) {
         m_view.drawDangerMarks(m_sideToMove, true);
     }
     m_options.animationSpeed = animationSpeed;
     m_view.feedback(FeedbackEvent::FB_REDO);
+    if (computerToMove) {
+        m_view.wakeComputer();
+    }
 }
 
 void GameSession::showLastMove(LastMove which) {
