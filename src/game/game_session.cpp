@@ -37,6 +37,20 @@ SkinMessage winMessage(GameState state) {
     return state == GameState::XWon ? SkinMessage::MsgXWon : SkinMessage::MsgOWon;
 }
 
+// A command posted for the peer clears its flag however it ends: a command refused here or
+// with nothing to do must not make the player's next command look like the peer's, which
+// would then never be asked of or sent to the peer.
+class PeerFlagReset {
+public:
+    explicit PeerFlagReset(bool& flag) : m_flag(flag) {}
+    PeerFlagReset(const PeerFlagReset&) = delete;
+    PeerFlagReset& operator=(const PeerFlagReset&) = delete;
+    ~PeerFlagReset() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
 }  // namespace
 
 GameSession::GameSession(board::Board& board, GameView& view, Prompter& prompter,
@@ -139,6 +153,11 @@ void GameSession::endGame(Move cell, Side winner) {
     m_view.feedback(FeedbackEvent::FB_PLACED);
     m_view.drawVictory();
     m_view.redrawField();
+    // Over the network the loser's clock was started before the win was known.
+    const int loser = sideIndex(board::opponent(winner));
+    if (m_clocks.clock(loser).running) {
+        stopClock(loser);
+    }
     if (tournamentRuns()) {
         m_tournament->tallyTournamentGame();
     }
@@ -157,6 +176,7 @@ void GameSession::afterComputerMove() {
 }
 
 void GameSession::newGame() {
+    const PeerFlagReset peerFlagReset(m_commandFromPeer);
     if (m_silentNewGame) {
         m_silentNewGame = false;
     } else if (m_options.askNewGame && !m_commandFromPeer) {
@@ -224,6 +244,7 @@ void GameSession::resetForNewGame() {
 }
 
 void GameSession::undoMove() {
+    const PeerFlagReset peerFlagReset(m_commandFromPeer);
     const bool peer = peerConnected();
     if (m_state == GameState::Stopped || m_moves.top() == 0) {
         return;
@@ -294,6 +315,7 @@ void GameSession::undoMove() {
 }
 
 void GameSession::redoMove() {
+    const PeerFlagReset peerFlagReset(m_commandFromPeer);
     if (m_moves.top() >= m_moves.redoLimit()) {
         return;
     }
@@ -352,9 +374,12 @@ void GameSession::showLastMove(LastMove which) {
             own = top - 1;
         }
     } else {
-        const bool humanWon =
-            (m_state == GameState::XWon && m_playerKinds[0] == PlayerKind::Human) ||
-            (m_state == GameState::OWon && m_playerKinds[1] == PlayerKind::Human);
+        // Over the network the person here plays the local side, whatever the kinds say.
+        const auto wonHere = [&](Side side) {
+            return peer ? m_peer->localSide() == side : playerKind(side) == PlayerKind::Human;
+        };
+        const bool humanWon = (m_state == GameState::XWon && wonHere(Side::X)) ||
+                              (m_state == GameState::OWon && wonHere(Side::O));
         opponents = humanWon ? top - 1 : top;
         own = humanWon ? top : top - 1;
     }
