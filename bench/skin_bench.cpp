@@ -1,5 +1,7 @@
-// Building a window's shape from its 800 by 600 mask, as every skin load does for the main
-// window: the row scan with batched unions against uniting one rectangle at a time.
+// Building a window's shape from its mask, as every skin load does for the main window: the
+// one-pass row scan against uniting one rectangle at a time on an 800 by 600 window mask, and
+// against the batched unions it replaced on a 2048 by 2048 checkerboard, where every batch of
+// 2000 rectangles was united with everything built before it.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include "ratio_reporter.h"
 #include "skin/image.h"
 #include "skin/mask_region.h"
+#include "skin/mask_region_batched.h"
 #include "skin/region.h"
 
 namespace {
@@ -21,6 +24,7 @@ using tessarine::skin::Pixel;
 using tessarine::skin::Rect;
 using tessarine::skin::Region;
 using tessarine::skin::RegionFromMask;
+using tessarine::skin::RegionFromMaskBatched;
 using tessarine::skin::Rgb;
 
 constexpr int kWidth = 800;
@@ -88,7 +92,7 @@ Region plainRegionFromMask(const Image& picture, Rgb key, Rgb tolerance) {
     return result;
 }
 
-void BM_RegionFromMask_Batched(benchmark::State& state) {
+void BM_RegionFromMask(benchmark::State& state) {
     const Image& picture = mask();
     std::size_t rects = 0;
     for (auto _ : state) {
@@ -98,7 +102,7 @@ void BM_RegionFromMask_Batched(benchmark::State& state) {
     }
     state.counters["rects"] = static_cast<double>(rects);
 }
-BENCHMARK(BM_RegionFromMask_Batched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegionFromMask)->Unit(benchmark::kMillisecond);
 
 void BM_RegionFromMask_Plain(benchmark::State& state) {
     const Image& picture = mask();
@@ -114,8 +118,53 @@ void BM_RegionFromMask_Plain(benchmark::State& state) {
 }
 BENCHMARK(BM_RegionFromMask_Plain)->Unit(benchmark::kMillisecond);
 
+// A hostile skin's mask: single pixels alternating along every row and every column, so that
+// no run touches another and no row repeats the one above: 2048 bands of 1024 rectangles.
+const Image& checkerboard() {
+    static const Image picture = [] {
+        constexpr int kSide = 2048;
+        Image mask(kSide, kSide, kOpaqueBlack);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = (y % 2); x < kSide; x += 2) {
+                mask.setPixel(x, y, tessarine::skin::kOpaqueWhite);
+            }
+        }
+        return mask;
+    }();
+    return picture;
+}
+
+void BM_RegionFromMask_Checkerboard(benchmark::State& state) {
+    const Image& picture = checkerboard();
+    std::size_t rects = 0;
+    for (auto _ : state) {
+        const Region region = RegionFromMask(picture, kBlackKey, kExactTolerance);
+        rects = region.rectCount();
+        benchmark::DoNotOptimize(rects);
+    }
+    state.counters["rects"] = static_cast<double>(rects);
+}
+BENCHMARK(BM_RegionFromMask_Checkerboard)->Unit(benchmark::kMillisecond);
+
+// Minutes for one pass: one iteration is measured, and it is checked to give the same region.
+void BM_RegionFromMask_CheckerboardBatched(benchmark::State& state) {
+    const Image& picture = checkerboard();
+    const Region fast = RegionFromMask(picture, kBlackKey, kExactTolerance);
+    for (auto _ : state) {
+        const Region region = RegionFromMaskBatched(picture, kBlackKey, kExactTolerance);
+        state.PauseTiming();
+        if (region != fast) {
+            state.SkipWithError("the two versions disagree");
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RegionFromMask_CheckerboardBatched)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 [[maybe_unused]] const bool kPairs = [] {
-    tessarine::bench::comparePair("BM_RegionFromMask_Batched", "BM_RegionFromMask_Plain");
+    tessarine::bench::comparePair("BM_RegionFromMask", "BM_RegionFromMask_Plain");
+    tessarine::bench::comparePair("BM_RegionFromMask_Checkerboard",
+                                  "BM_RegionFromMask_CheckerboardBatched/iterations:1");
     return true;
 }();
 

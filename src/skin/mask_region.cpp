@@ -1,66 +1,58 @@
 #include "skin/mask_region.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
+
+#include "skin/mask_transparency.h"
+#include "skin/region_builder.h"
 
 namespace tessarine::skin {
 
-namespace {
-
-constexpr std::size_t kBatchSize = 2000;
-
-// Whether a pixel's channels all lie in [key, key + tolerance]. A channel below the key wraps
-// to a large unsigned difference, so one comparison per channel checks both ends; and since no
-// channel exceeds 255, the upper end needs no cap at 255.
-class TransparencyTest {
-public:
-    TransparencyTest(Rgb key, Rgb tolerance)
-        : m_low{key.red, key.green, key.blue},
-          m_span{tolerance.red, tolerance.green, tolerance.blue} {}
-
-    bool operator()(Pixel p) const {
-        return static_cast<unsigned>(redOf(p) - m_low[0]) <= m_span[0] &&
-               static_cast<unsigned>(greenOf(p) - m_low[1]) <= m_span[1] &&
-               static_cast<unsigned>(blueOf(p) - m_low[2]) <= m_span[2];
-    }
-
-private:
-    int m_low[3];
-    unsigned m_span[3];
-};
-
-}  // namespace
-
 Region RegionFromMask(const Image& mask, Rgb key, Rgb tolerance) {
-    const TransparencyTest transparent(key, tolerance);
-    Region result;
-    std::vector<Rect> batch;
-    batch.reserve(kBatchSize);
-    const auto flush = [&] {
-        result = result.united(Region::fromRects(batch));
-        batch.clear();
-    };
-    const std::int32_t width = mask.width();
-    for (std::int32_t y = 0; y < mask.height(); ++y) {
+    return RegionFromMask(mask, mask.bounds(), key, tolerance);
+}
+
+Region RegionFromMask(const Image& mask, const Rect& area, Rgb key, Rgb tolerance) {
+    // Coordinates relative to the area's corner must fit in 32 bits.
+    constexpr std::int64_t kLongest = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t left = std::max<std::int64_t>(area.left, 0);
+    const std::int64_t top = std::max<std::int64_t>(area.top, 0);
+    const std::int64_t right = std::min(
+        {std::int64_t{area.right}, std::int64_t{area.left} + kLongest, std::int64_t{mask.width()}});
+    const std::int64_t bottom =
+        std::min({std::int64_t{area.bottom}, std::int64_t{area.top} + kLongest,
+                  std::int64_t{mask.height()}});
+    if (left >= right || top >= bottom) {
+        return {};
+    }
+    const MaskTransparency transparent(key, tolerance);
+    const auto dx = static_cast<std::int64_t>(area.left);
+    const auto dy = static_cast<std::int64_t>(area.top);
+    RegionBuilder builder;
+    std::vector<ColumnRun> runs;
+    for (auto y = static_cast<std::int32_t>(top); y < bottom; ++y) {
         const auto row = mask.row(y);
-        std::int32_t x = 0;
-        while (x < width) {
-            while (x < width && transparent(row[static_cast<std::size_t>(x)])) {
+        runs.clear();
+        auto x = static_cast<std::size_t>(left);
+        const auto end = static_cast<std::size_t>(right);
+        while (x < end) {
+            while (x < end && transparent(row[x])) {
                 ++x;
             }
-            const std::int32_t start = x;
-            while (x < width && !transparent(row[static_cast<std::size_t>(x)])) {
+            const std::size_t start = x;
+            while (x < end && !transparent(row[x])) {
                 ++x;
             }
             if (x > start) {
-                batch.push_back({start, y, x, y + 1});
-                if (batch.size() == kBatchSize) {
-                    flush();
-                }
+                runs.push_back({static_cast<std::int32_t>(static_cast<std::int64_t>(start) - dx),
+                                static_cast<std::int32_t>(static_cast<std::int64_t>(x) - dx)});
             }
         }
+        const auto rowTop = static_cast<std::int32_t>(y - dy);
+        builder.addBand(rowTop, rowTop + 1, runs);
     }
-    flush();
-    return result;
+    return builder.build();
 }
 
 Region RegionOutline(const Region& region, std::int32_t width, std::int32_t height) {

@@ -20,11 +20,17 @@ inline constexpr Rgb kDarkTolerance{128, 128, 128};
 // the key's value plus the tolerance's (capped at 255), both included. An all-transparent or
 // empty mask gives the empty region.
 //
-// The mask is read row by row from the top; each run of non-transparent pixels of a row is a
-// rectangle one pixel high. Rectangles are gathered in batches of 2000 and each batch united
-// with the result, which bounds the work of any one region-building step; the result is the
-// same as one union of all rectangles.
+// The mask is read row by row from the top, and each row's runs of kept pixels become one band
+// of the region at once (or lengthen the band above when the row repeats it), so the work is
+// proportional to the pixels and the region's rectangles even for a finely patterned mask.
 Region RegionFromMask(const Image& mask, Rgb key, Rgb tolerance);
+
+// The same for the pixels of `area` only, with the area's top-left corner at (0, 0): the
+// region the area would give if it were cut out as a picture of its own whose parts outside
+// the mask are left out. Only the part of the area on the mask is read, and nothing is copied.
+// No picture is wider or higher than 2^31 - 1 pixels, so only that many columns and rows from
+// the area's corner are looked at.
+Region RegionFromMask(const Image& mask, const Rect& area, Rgb key, Rgb tolerance);
 
 // The pixels of `region` inside a picture of width by height pixels (from (0, 0)) that have a
 // left, right, upper or lower neighbour outside the region: the one-pixel inner border that is

@@ -3,42 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "skin/region_builder.h"
+
 namespace tessarine::skin {
 
 namespace {
 
 constexpr std::int64_t kBeyond = std::numeric_limits<std::int64_t>::max();
-
-struct Interval {
-    std::int32_t left;
-    std::int32_t right;
-
-    friend bool operator==(const Interval&, const Interval&) = default;
-};
-
-// Appends the band [top, bottom) with the given columns to `out`, or, when the band just above
-// ends at `top` and holds the same columns, lengthens that band instead. `lastBand` is the index
-// of the first rectangle of the last band in `out`.
-void appendBand(std::vector<Rect>& out, std::size_t& lastBand, std::int32_t top,
-                std::int32_t bottom, const std::vector<Interval>& columns) {
-    if (columns.empty()) {
-        return;
-    }
-    if (!out.empty() && out.back().bottom == top && out.size() - lastBand == columns.size() &&
-        std::equal(columns.begin(), columns.end(), out.begin() + static_cast<long>(lastBand),
-                   [](const Interval& c, const Rect& r) {
-                       return c.left == r.left && c.right == r.right;
-                   })) {
-        for (std::size_t i = lastBand; i < out.size(); ++i) {
-            out[i].bottom = bottom;
-        }
-        return;
-    }
-    lastBand = out.size();
-    for (const Interval& c : columns) {
-        out.push_back({c.left, top, c.right, bottom});
-    }
-}
 
 // The index one past the band that starts at `begin`.
 std::size_t bandEnd(const std::vector<Rect>& rects, std::size_t begin) {
@@ -105,11 +76,9 @@ Region Region::combine(const Region& a, const Region& b, Operation operation) {
 
     const std::vector<Rect>& ra = a.m_rects;
     const std::vector<Rect>& rb = b.m_rects;
-    Region result;
-    std::vector<Rect>& out = result.m_rects;
+    RegionBuilder out;
     out.reserve(ra.size() + rb.size());
-    std::size_t lastBand = 0;
-    std::vector<Interval> columns;
+    std::vector<ColumnRun> columns;
 
     // The x-intervals of the two bands (either may be absent) combined by the operation.
     const auto combineColumns = [&](const Rect* aFirst, const Rect* aLast, const Rect* bFirst,
@@ -172,8 +141,7 @@ Region Region::combine(const Region& a, const Region& b, Operation operation) {
         const Rect* none = nullptr;
         combineColumns(inA ? ra.data() + ia : none, inA ? ra.data() + aEnd : none,
                        inB ? rb.data() + ib : none, inB ? rb.data() + bEnd : none);
-        appendBand(out, lastBand, static_cast<std::int32_t>(top), static_cast<std::int32_t>(bottom),
-                   columns);
+        out.addBand(static_cast<std::int32_t>(top), static_cast<std::int32_t>(bottom), columns);
 
         y = bottom;
         if (aLeft && ra[ia].bottom <= y) {
@@ -185,8 +153,7 @@ Region Region::combine(const Region& a, const Region& b, Operation operation) {
             bEnd = bandEnd(rb, ib);
         }
     }
-    result.updateBounds();
-    return result;
+    return out.build();
 }
 
 Region Region::united(const Region& other) const {
@@ -215,10 +182,8 @@ Region Region::subtracted(const Region& other) const {
 
 Region Region::fromRects(std::span<const Rect> rects) {
     // One pass for rectangles already in banded order, merging touching neighbours in a band.
-    Region result;
-    std::vector<Rect>& out = result.m_rects;
-    std::size_t lastBand = 0;
-    std::vector<Interval> columns;
+    RegionBuilder out;
+    std::vector<ColumnRun> columns;
     const Rect* band = nullptr;
     bool banded = true;
     for (const Rect& r : rects) {
@@ -242,7 +207,7 @@ Region Region::fromRects(std::span<const Rect> rects) {
                 banded = false;
                 break;
             }
-            appendBand(out, lastBand, band->top, band->bottom, columns);
+            out.addBand(band->top, band->bottom, columns);
         }
         band = &r;
         columns.assign(1, {r.left, r.right});
@@ -251,10 +216,9 @@ Region Region::fromRects(std::span<const Rect> rects) {
         return fromRectsDivided(rects);
     }
     if (band != nullptr) {
-        appendBand(out, lastBand, band->top, band->bottom, columns);
+        out.addBand(band->top, band->bottom, columns);
     }
-    result.updateBounds();
-    return result;
+    return out.build();
 }
 
 // Any rectangles: unite the two halves, each made the same way.

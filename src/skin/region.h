@@ -51,6 +51,8 @@ public:
     friend bool operator==(const Region&, const Region&) = default;
 
 private:
+    friend class RegionBuilder;
+
     enum class Operation { Union, Intersection, Difference };
 
     static Region combine(const Region& a, const Region& b, Operation operation);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/mask_region_batched.h"
 #include "skin/region_checks.h"
 
 namespace tessarine::skin {
@@ -99,9 +100,8 @@ TEST(RegionFromMask, ToleranceStopsAt255) {
     EXPECT_EQ(rectsOf(region), (Rects{{2, 0, 3, 1}}));
 }
 
-// More than 2000 rectangles pass through several batches and give the region one union of
-// all rectangles gives.
-TEST(RegionFromMask, ManyBatchesGiveTheSameRegionAsOneStep) {
+// A checkerboard keeps every one of its runs: no two rows alike, no run touching another.
+TEST(RegionFromMask, CheckerboardKeepsEveryRun) {
     Image checkerboard(101, 100, kOpaqueBlack);
     Rects runs;
     for (std::int32_t y = 0; y < 100; ++y) {
@@ -146,6 +146,97 @@ TEST(RegionFromMask, MatchesThePixelsOfRandomMasks) {
             ASSERT_EQ(region, plainRegionFromMask(mask, kBlackKey, tolerance));
         }
     }
+}
+
+// Masks painted to stress the banded form: stripes one pixel wide across and down, a
+// checkerboard, diagonals, blocks of repeated rows, and noise; with channels around the
+// tolerances' edges, so that both tolerances see different shapes.
+Image patternedMask(int pattern, std::int32_t width, std::int32_t height, std::mt19937& random) {
+    Image mask(width, height);
+    const Pixel light = argb(255, 200, 129, 0);
+    const Pixel dark = argb(255, 128, 128, 128);
+    std::uniform_int_distribution<int> coin(0, 3);
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            bool on = false;
+            switch (pattern) {
+                case 0:  // columns
+                    on = x % 2 == 0;
+                    break;
+                case 1:  // rows
+                    on = y % 2 == 1;
+                    break;
+                case 2:  // checkerboard
+                    on = (x + y) % 2 == 0;
+                    break;
+                case 3:  // diagonal stripes three wide
+                    on = (x + 2 * y) % 5 < 3;
+                    break;
+                case 4:  // blocks of repeated rows
+                    on = (x / 7 + y / 4) % 2 == 0;
+                    break;
+                default:  // noise
+                    on = coin(random) != 0;
+                    break;
+            }
+            mask.setPixel(x, y, on ? ((x ^ y) % 3 == 0 ? dark : light) : kOpaqueBlack);
+        }
+    }
+    return mask;
+}
+
+TEST(RegionFromMask, GivesTheBatchedUnionsRegion) {
+    std::mt19937 random(4242);
+    struct Size {
+        std::int32_t width;
+        std::int32_t height;
+    };
+    // Sizes from a single pixel to masks whose runs fill several batches of the old way.
+    for (const Size size : {Size{1, 1}, Size{3, 1}, Size{1, 5}, Size{37, 23}, Size{160, 120}}) {
+        for (int pattern = 0; pattern < 6; ++pattern) {
+            const Image mask = patternedMask(pattern, size.width, size.height, random);
+            for (const Rgb tolerance : {kExactTolerance, kDarkTolerance, Rgb{255, 128, 0}}) {
+                SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " pattern "
+                                                << pattern << " tolerance " << int{tolerance.red});
+                const Region region = RegionFromMask(mask, kBlackKey, tolerance);
+                ASSERT_TRUE(isBanded(region));
+                ASSERT_EQ(region, RegionFromMaskBatched(mask, kBlackKey, tolerance));
+            }
+        }
+    }
+    // A key other than black.
+    const Image noise = patternedMask(5, 50, 40, random);
+    EXPECT_EQ(RegionFromMask(noise, Rgb{200, 129, 0}, kExactTolerance),
+              RegionFromMaskBatched(noise, Rgb{200, 129, 0}, kExactTolerance));
+}
+
+// An area of the mask reads as the area cut out as a picture of its own, wherever it lies.
+TEST(RegionFromMask, AreaIsTheSectionsRegion) {
+    std::mt19937 random(77);
+    const Image mask = patternedMask(5, 30, 20, random);
+    std::uniform_int_distribution<std::int32_t> corner(-40, 40);
+    std::uniform_int_distribution<std::int32_t> side(0, 50);
+    for (int trial = 0; trial < 200; ++trial) {
+        const std::int32_t left = corner(random);
+        const std::int32_t top = corner(random);
+        const Rect area{left, top, left + side(random), top + side(random)};
+        SCOPED_TRACE(testing::Message() << area.left << "," << area.top << " " << area.width()
+                                        << "x" << area.height());
+        for (const Rgb tolerance : {kExactTolerance, kDarkTolerance}) {
+            const Region region = RegionFromMask(mask, area, kBlackKey, tolerance);
+            ASSERT_TRUE(isBanded(region));
+            ASSERT_EQ(region, RegionFromMask(mask.section(area), kBlackKey, tolerance));
+        }
+    }
+    // Areas reaching the ends of the coordinate range.
+    const Region whole = RegionFromMask(mask, kBlackKey, kExactTolerance);
+    EXPECT_EQ(RegionFromMask(mask, {0, 0, INT32_MAX, INT32_MAX}, kBlackKey, kExactTolerance),
+              whole);
+    EXPECT_TRUE(RegionFromMask(mask, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, kBlackKey,
+                               kExactTolerance)
+                    .isEmpty());
+    EXPECT_EQ(RegionFromMask(mask, {-5, -5, INT32_MAX, INT32_MAX}, kBlackKey, kExactTolerance),
+              whole.translated(5, 5));
 }
 
 // A window shape with rounded corners stays a handful of rectangles: one per distinct row.
