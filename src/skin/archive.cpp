@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -46,53 +47,78 @@ void ReleaseArchiveLibrary() {}
 
 std::optional<MemoryImage> ExtractToMemory(const std::filesystem::path& archive,
                                            std::string_view entryName) {
+    return ExtractCheckedToMemory(archive, entryName, 0, {}).content;
+}
+
+CheckedEntry ExtractCheckedToMemory(const std::filesystem::path& archive,
+                                    std::string_view entryName, std::size_t headBytes,
+                                    const EntryHeadCheck& check) {
+    const CheckedEntry failed;
     // libzip looks names up as C strings: a name with a zero byte in it cannot be an entry's.
     if (entryName.find('\0') != std::string_view::npos) {
-        return std::nullopt;
+        return failed;
     }
     // Only a regular file is opened: a pipe or device in its place would block or never end.
     std::error_code error;
     if (!std::filesystem::is_regular_file(archive, error)) {
-        return std::nullopt;
+        return failed;
     }
     int openError = 0;
     ArchiveHandle zip(zip_open(archive.string().c_str(), ZIP_RDONLY, &openError));
     if (!zip) {
-        return std::nullopt;
+        return failed;
     }
     const std::string name(entryName);
     const zip_int64_t index = zip_name_locate(zip.get(), name.c_str(), 0);
     if (index < 0) {
-        return std::nullopt;
+        return failed;
     }
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
         (stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > kMaxEntrySize) {
-        return std::nullopt;
+        return failed;
     }
     // No password is supplied, so an encrypted entry fails to open here.
     EntryHandle entry(zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0));
     if (!entry) {
-        return std::nullopt;
+        return failed;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stat.size));
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const zip_int64_t got =
-            zip_fread(entry.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got <= 0) {
-            return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    const auto readUpTo = [&](std::size_t end) {
+        std::size_t filled = bytes.size();
+        bytes.resize(end);
+        while (filled < end) {
+            const zip_int64_t got = zip_fread(entry.get(), bytes.data() + filled, end - filled);
+            if (got <= 0) {
+                return false;
+            }
+            filled += static_cast<std::size_t>(got);
         }
-        filled += static_cast<std::size_t>(got);
+        return true;
+    };
+    const auto size = static_cast<std::size_t>(stat.size);
+    // The head is read on its own, so an entry the check refuses never takes its full size.
+    if (check) {
+        if (!readUpTo(std::min(headBytes, size))) {
+            return failed;
+        }
+        if (!check(bytes)) {
+            return {CheckedExtract::Refused, std::nullopt};
+        }
+    }
+    // One byte more for the zero MemoryImage puts after the content, so that it moves nothing.
+    bytes.reserve(size + 1);
+    if (!readUpTo(size)) {
+        return failed;
     }
     // One more read reaches the end of the entry, where libzip checks the data against the
     // stored checksum; an entry that holds more or other bytes than it claims fails here.
     std::uint8_t extra = 0;
     if (zip_fread(entry.get(), &extra, 1) != 0) {
-        return std::nullopt;
+        return failed;
     }
-    return MemoryImage(std::move(bytes));
+    return {CheckedExtract::Extracted, MemoryImage(std::move(bytes))};
 }
 
 ExtractStatus ExtractToScratch(const std::filesystem::path& archive, std::string_view entryName,

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "skin/cursor_file.h"
@@ -30,6 +32,27 @@ enum class ExtractStatus : int { Extracted = 0, NoLibrary = 1, Failed = 2 };
 // intact (size and checksum).
 std::optional<MemoryImage> ExtractToMemory(const std::filesystem::path& archive,
                                            std::string_view entryName);
+
+// Looks at the first bytes of an entry before the rest is read: true lets the extraction go on.
+using EntryHeadCheck = std::function<bool(std::span<const std::uint8_t> head)>;
+
+// The outcome of ExtractCheckedToMemory.
+enum class CheckedExtract : std::uint8_t {
+    Extracted,  // `content` holds the entry
+    Failed,     // everything ExtractToMemory refuses
+    Refused,    // the check turned the entry down; the rest of it was never read
+};
+
+struct CheckedEntry {
+    CheckedExtract outcome = CheckedExtract::Failed;
+    std::optional<MemoryImage> content;
+};
+
+// ExtractToMemory with a look at the entry's first `headBytes` bytes (all of a shorter entry)
+// before the rest is inflated, so that an entry whose header claims too much costs nothing.
+CheckedEntry ExtractCheckedToMemory(const std::filesystem::path& archive,
+                                    std::string_view entryName, std::size_t headBytes,
+                                    const EntryHeadCheck& check);
 
 // Writes the named entry to its place in the scratch folder (the folder, then the entry's name
 // with its own folders), replacing a file already there. Failed for everything ExtractToMemory

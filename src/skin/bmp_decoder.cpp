@@ -28,24 +28,65 @@ std::vector<Pixel> readPalette(const ByteReader& in, std::uint64_t offset, unsig
     return palette;
 }
 
-}  // namespace
+// The width and the signed height the headers claim, and the bitmap header's size; none when
+// the file is not "BM" or its bitmap header runs past the end.
+struct Dimensions {
+    std::int32_t width = 0;
+    std::int64_t height = 0;  // negative: rows stored from the top
+    std::uint32_t headerSize = 0;
+};
 
-std::optional<Image> BitmapFromBmpImage(std::span<const std::uint8_t> file) {
-    const ByteReader in(file);
+std::optional<Dimensions> readDimensions(const ByteReader& in) {
     if (!in.holds(0, kHeaderStart + 4) || in.u16(0) != 0x4D42) {
         return std::nullopt;
     }
-    const std::uint64_t pixelOffset = in.u32(10);
-    const std::uint32_t headerSize = in.u32(kHeaderStart);
-
-    DibFormat format;
-    std::int64_t height = 0;
-    if (headerSize == kCoreHeaderSize) {
+    Dimensions d;
+    d.headerSize = in.u32(kHeaderStart);
+    if (d.headerSize == kCoreHeaderSize) {
         if (!in.holds(kHeaderStart, kCoreHeaderSize)) {
             return std::nullopt;
         }
-        format.width = in.u16(kHeaderStart + 4);
-        height = in.u16(kHeaderStart + 6);
+        d.width = in.u16(kHeaderStart + 4);
+        d.height = in.u16(kHeaderStart + 6);
+    } else {
+        if (!in.holds(kHeaderStart, kInfoHeaderSize)) {
+            return std::nullopt;
+        }
+        d.width = in.i32(kHeaderStart + 4);
+        d.height = in.i32(kHeaderStart + 8);
+    }
+    return d;
+}
+
+// Whether a picture of those dimensions can be made at all.
+bool usable(const Dimensions& d) {
+    return d.width > 0 && d.height != 0 && d.height != INT32_MIN &&
+           Image::fits(d.width, d.height < 0 ? -d.height : d.height);
+}
+
+}  // namespace
+
+std::optional<PictureSize> bmpPictureSize(std::span<const std::uint8_t> head) {
+    const std::optional<Dimensions> d = readDimensions(ByteReader(head));
+    if (!d || !usable(*d)) {
+        return std::nullopt;
+    }
+    return PictureSize{d->width, static_cast<std::int32_t>(d->height < 0 ? -d->height : d->height)};
+}
+
+std::optional<Image> BitmapFromBmpImage(std::span<const std::uint8_t> file) {
+    const ByteReader in(file);
+    const std::optional<Dimensions> dimensions = readDimensions(in);
+    if (!dimensions) {
+        return std::nullopt;
+    }
+    const std::uint64_t pixelOffset = in.u32(10);
+    const std::uint32_t headerSize = dimensions->headerSize;
+
+    DibFormat format;
+    format.width = dimensions->width;
+    std::int64_t height = dimensions->height;
+    if (headerSize == kCoreHeaderSize) {
         format.bitCount = in.u16(kHeaderStart + 10);
         // The core header knows 1, 4, 8 and 24 bits; other counts would make tables of up to
         // 2^32 entries.
@@ -62,11 +103,6 @@ std::optional<Image> BitmapFromBmpImage(std::span<const std::uint8_t> file) {
             format.palette = readPalette(in, table, entries, 3);
         }
     } else {
-        if (!in.holds(kHeaderStart, kInfoHeaderSize)) {
-            return std::nullopt;
-        }
-        format.width = in.i32(kHeaderStart + 4);
-        height = in.i32(kHeaderStart + 8);
         format.bitCount = in.u16(kHeaderStart + 14);
         const std::uint32_t compression = in.u32(kHeaderStart + 16);
         const std::uint32_t coloursUsed = in.u32(kHeaderStart + 32);
@@ -96,14 +132,11 @@ std::optional<Image> BitmapFromBmpImage(std::span<const std::uint8_t> file) {
     }
 
     // A negative height stores the rows from the top.
-    if (format.width <= 0 || height == 0 || height == INT32_MIN) {
+    if (!usable(*dimensions) || pixelOffset >= file.size()) {
         return std::nullopt;
     }
     format.rowOrder = height < 0 ? RowOrder::TopDown : RowOrder::BottomUp;
     height = height < 0 ? -height : height;
-    if (!Image::fits(format.width, height) || pixelOffset >= file.size()) {
-        return std::nullopt;
-    }
     format.height = static_cast<std::int32_t>(height);
     return decodeDibPixels(format, in.from(pixelOffset));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,5 +27,21 @@ namespace tessarine::skin {
 // or compression; uncompressed pixel rows that need more bytes than follow the offset; RLE data
 // that breaks off inside an instruction or writes outside the picture.
 std::optional<Image> BitmapFromBmpImage(std::span<const std::uint8_t> file);
+
+// The bytes at the start of a BMP file that hold everything bmpPictureSize reads.
+inline constexpr std::size_t kBmpHeadBytes = 54;
+
+struct PictureSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
+// The size of the picture a BMP file claims, read from its first bytes by the same rules as
+// BitmapFromBmpImage, so that a picture can be weighed before anything is allocated for it.
+// None when those rules refuse the headers' size (no "BM", a header cut short, a width or height
+// of 0 or less or beyond Image's limits); a file whose size is given may still fail to decode.
+std::optional<PictureSize> bmpPictureSize(std::span<const std::uint8_t> head);
 
 }  // namespace tessarine::skin

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "skin/archive.h"
-#include "skin/mask_piece.h"
 #include "skin/mask_region.h"
 #include "skin/skin_load.h"
 #include "skin/skin_values.h"
@@ -50,12 +48,14 @@ SkinButton readButton(const SkinIni& ini, const std::string& section) {
 
 }  // namespace
 
-bool ButtonsLoad(SkinButtons& buttons, const SkinIni& ini, const std::filesystem::path& archive) {
+bool ButtonsLoad(SkinButtons& buttons, const SkinIni& ini, SkinPictures& pictures) {
     buttons = SkinButtons{};
-    buttons.picture = LoadArchiveBitmap(
-        archive, ini.lookup("ButtonsGroups", "ButtonsBmp", "Buttons.bmp", kNameCapacity));
-    const std::optional<Image> masks = LoadArchiveBitmap(
-        archive, ini.lookup("ButtonsGroups", "ButtonsFrameBmp", "BFrame.bmp", kNameCapacity));
+    buttons.picture =
+        pictures.picture("[ButtonsGroups] ButtonsBmp",
+                         ini.lookup("ButtonsGroups", "ButtonsBmp", "Buttons.bmp", kNameCapacity));
+    const std::optional<Image> masks = pictures.picture(
+        "[ButtonsGroups] ButtonsFrameBmp",
+        ini.lookup("ButtonsGroups", "ButtonsFrameBmp", "BFrame.bmp", kNameCapacity));
 
     const std::size_t groupCount = readCount(ini, "ButtonsGroups", kMaxButtonGroups);
     for (std::size_t g = 1; g <= groupCount; ++g) {
@@ -71,12 +71,10 @@ bool ButtonsLoad(SkinButtons& buttons, const SkinIni& ini, const std::filesystem
             const std::string section = "Button" + std::to_string(b) + "Group" + std::to_string(g);
             SkinButton button = readButton(ini, section);
             if (masks) {
-                const Image mask =
-                    maskPiece(*masks, button.maskPosition, button.width, button.height);
-                button.shape = RegionFromMask(mask, kBlackKey, kExactTolerance)
-                                   .translated(button.position.x, button.position.y);
-                button.hitArea = RegionFromMask(mask, kBlackKey, kDarkTolerance)
-                                     .translated(button.position.x, button.position.y);
+                button.shape = pictures.maskPiece(*masks, button.maskPosition, button.width,
+                                                  button.height, kExactTolerance, button.position);
+                button.hitArea = pictures.maskPiece(*masks, button.maskPosition, button.width,
+                                                    button.height, kDarkTolerance, button.position);
             }
             button.shown = group.type != GroupType::Exclusive || b == 1;
             group.buttons.push_back(std::move(button));
@@ -94,9 +92,8 @@ bool ButtonsLoad(SkinButtons& buttons, const SkinIni& ini, const std::filesystem
     mini.overImage = readPoint(ini, "MiniMap", "ButtonMouseOver");
     mini.toolTip = ini.lookup("MiniMap", "ButtonToolTip", "", kNameCapacity);
     if (masks) {
-        mini.shape = RegionFromMask(maskPiece(*masks, mini.mask, mini.width, mini.height),
-                                    kBlackKey, kExactTolerance)
-                         .translated(mini.position.x, mini.position.y);
+        mini.shape = pictures.maskPiece(*masks, mini.mask, mini.width, mini.height, kExactTolerance,
+                                        mini.position);
     }
     return masks.has_value();
 }

@@ -1,17 +1,39 @@
 #include "skin/mask_piece.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <limits>
+
+#include "skin/mask_region.h"
 
 namespace tessarine::skin {
 
-Image maskPiece(const Image& masks, Point at, std::int32_t width, std::int32_t height) {
-    const std::int64_t right = std::int64_t{at.x} + width;
-    const std::int64_t bottom = std::int64_t{at.y} + height;
-    if (!Image::fits(width, height) || right > INT32_MAX || bottom > INT32_MAX) {
+namespace {
+
+// The piece as a rectangle; an edge past the 32-bit range stops at it, where no picture
+// reaches.
+Rect pieceRect(Point at, std::int32_t width, std::int32_t height) {
+    if (width <= 0 || height <= 0) {
         return {};
     }
-    return masks.section(
-        {at.x, at.y, static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)});
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+    return {at.x, at.y, static_cast<std::int32_t>(std::min(std::int64_t{at.x} + width, kHighest)),
+            static_cast<std::int32_t>(std::min(std::int64_t{at.y} + height, kHighest))};
+}
+
+}  // namespace
+
+Rect maskPieceOnPicture(const Image& masks, Point at, std::int32_t width, std::int32_t height) {
+    const Rect part = intersect(pieceRect(at, width, height), masks.bounds());
+    return part.isEmpty() ? Rect{} : part;
+}
+
+Region maskPieceRegion(const Image& masks, Point at, std::int32_t width, std::int32_t height,
+                       Rgb tolerance, Point position) {
+    const Rect piece = pieceRect(at, width, height);
+    if (piece.isEmpty()) {
+        return {};
+    }
+    return RegionFromMask(masks, piece, kBlackKey, tolerance).translated(position.x, position.y);
 }
 
 }  // namespace tessarine::skin

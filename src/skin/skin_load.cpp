@@ -1,11 +1,12 @@
 #include "skin/skin_load.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "skin/archive.h"
-#include "skin/mask_piece.h"
 #include "skin/mask_region.h"
+#include "skin/skin_pictures.h"
 #include "skin/skin_values.h"
 #include "skin/whole_file.h"
 
@@ -13,11 +14,29 @@ namespace tessarine::skin {
 
 namespace {
 
+// Bounds of the numbers that set how long the program animates, waits or how large a window
+// is; a skin's number beyond them is taken as the nearest bound.
+//
+// The field draws a placing or winning animation with a pause after each frame, holding the
+// board until it ends; the generated skins use 5 and 6 frames, and 0 draws no frame.
+constexpr std::int32_t kMaxAnimationFrames = 32;
+// Field animations, the messages' ticks and the tooltip's delay are waits of at most a second.
+constexpr std::int32_t kMaxDelayMs = 1000;
+// The main window's timer never runs faster than every 10 ms, whatever the skin asks.
+constexpr std::int32_t kMinTickMs = 10;
+// The tooltip pauses after each of its (at most about 100) growth steps while the window waits.
+constexpr std::int32_t kMaxGrowthPauseMs = 20;
+// A tooltip font taller or wider than this would open a box beyond any screen, step by step.
+constexpr std::int32_t kMaxTooltipFont = 128;
+// No screen is larger, and larger windows would be placed off every screen.
+constexpr std::int32_t kMaxWindowSide = 8192;
+
 // Reads keys of one section into values that keep their previous numbers where the text lacks
 // them.
 class KeyReader {
 public:
-    KeyReader(const SkinIni& ini, std::string_view section) : m_ini(ini), m_section(section) {}
+    KeyReader(const SkinIni& ini, std::string_view section, SkinLoadNotes* notes = nullptr)
+        : m_ini(ini), m_section(section), m_notes(notes) {}
 
     std::string text(std::string_view key, std::string_view defaultValue,
                      std::size_t capacity = kNameCapacity) const {
@@ -47,9 +66,27 @@ public:
                  static_cast<std::uint8_t>(numbers[2])};
     }
 
+    // Keeps a number read from `key` within [low, high], noting a number that had to change.
+    void bound(std::string_view key, std::int32_t low, std::int32_t high,
+               std::int32_t& value) const {
+        const std::int32_t used = std::clamp(value, low, high);
+        if (used != value && m_notes != nullptr) {
+            m_notes->clamped.push_back(
+                {std::string(m_section), std::string(key), value, used, low, high});
+        }
+        value = used;
+    }
+    void boundedNumber(std::string_view key, std::string_view defaultValue, std::int32_t low,
+                       std::int32_t high, std::int32_t& value,
+                       std::size_t capacity = kNameCapacity) const {
+        parseNumber(text(key, defaultValue, capacity), value);
+        bound(key, low, high, value);
+    }
+
 private:
     const SkinIni& m_ini;
     std::string_view m_section;
+    SkinLoadNotes* m_notes;
 };
 
 void show(const StatusCallback& showStatus, std::string_view text) {
@@ -66,28 +103,28 @@ void readGlyphRow(const SkinIni& ini, std::string_view section, GlyphRow& row) {
     keys.number("Height", "0", row.height);
 }
 
-void readFieldAndWindowKeys(const SkinIni& ini, LoadedSkin& skin) {
-    const KeyReader xo(ini, "XOSkin");
-    const KeyReader mini(ini, "MiniMap");
-    const KeyReader field(ini, "Field");
-    xo.number("Width", "0", skin.main.width);
-    xo.number("Height", "0", skin.main.height);
-    mini.number("Width", "0", skin.miniMap.width);
-    mini.number("Height", "0", skin.miniMap.height);
+void readFieldAndWindowKeys(const SkinIni& ini, LoadedSkin& skin, SkinLoadNotes& notes) {
+    const KeyReader xo(ini, "XOSkin", &notes);
+    const KeyReader mini(ini, "MiniMap", &notes);
+    const KeyReader field(ini, "Field", &notes);
+    xo.boundedNumber("Width", "0", 1, kMaxWindowSide, skin.main.width);
+    xo.boundedNumber("Height", "0", 1, kMaxWindowSide, skin.main.height);
+    mini.boundedNumber("Width", "0", 1, kMaxWindowSide, skin.miniMap.width);
+    mini.boundedNumber("Height", "0", 1, kMaxWindowSide, skin.miniMap.height);
     mini.number("Size", "0", skin.miniMap.size);
     mini.point("X", "0,0", skin.miniMap.x);
     mini.point("O", "0,0", skin.miniMap.o);
     FieldKeys& f = skin.field;
     field.point("X", "0,0", f.x.cell);
-    field.number("lenX", "0", f.x.length);
+    field.boundedNumber("lenX", "0", 0, kMaxAnimationFrames, f.x.length);
     field.point("O", "0,0", f.o.cell);
-    field.number("lenO", "0", f.o.length);
+    field.boundedNumber("lenO", "0", 0, kMaxAnimationFrames, f.o.length);
     field.point("XLast", "0,0", f.xLast);
     field.point("OLast", "0,0", f.oLast);
     field.point("XVictory", "0,0", f.xVictory.cell);
-    field.number("lenXVictory", "0", f.xVictory.length);
+    field.boundedNumber("lenXVictory", "0", 0, kMaxAnimationFrames, f.xVictory.length);
     field.point("OVictory", "0,0", f.oVictory.cell);
-    field.number("lenOVictory", "0", f.oVictory.length);
+    field.boundedNumber("lenOVictory", "0", 0, kMaxAnimationFrames, f.oVictory.length);
     field.point("EmptyCheck", "0,0", f.emptyCheck);
     field.point("Wall", "0,0", f.wall);
     field.point("XHelp", "0,0", f.xHelp);
@@ -96,8 +133,14 @@ void readFieldAndWindowKeys(const SkinIni& ini, LoadedSkin& skin) {
     field.point("ODanger", "0,0", f.oDanger);
     xo.rect("FieldRect", "0,0", skin.main.fieldRect);
     field.number("CheckSize", "16", f.checkSize);
-    xo.number("TickTime", "100", skin.main.tickTime);
+    xo.boundedNumber("TickTime", "100", kMinTickMs, kMaxDelayMs, skin.main.tickTime);
     xo.numbers("AnimationSpeed", "0,25,75,125", skin.main.animationSpeed);
+    constexpr std::array<std::string_view, 4> kSpeeds{
+        "AnimationSpeed (None)", "AnimationSpeed (Fast)", "AnimationSpeed (Normal)",
+        "AnimationSpeed (Slow)"};
+    for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
+        xo.bound(kSpeeds[i], 0, kMaxDelayMs, skin.main.animationSpeed[i]);
+    }
     skin.main.drawOperationText = xo.text("DrawOperation", "SRCCOPY");
     if (skin.main.drawOperationText == "SRCCOPY") {
         skin.main.drawOperation = DrawOperation::SrcCopy;
@@ -111,14 +154,22 @@ void readFieldAndWindowKeys(const SkinIni& ini, LoadedSkin& skin) {
     f.bmp = field.text("Bmp", "data.bmp");
 }
 
-void readCursors(const SkinIni& ini, const std::filesystem::path& archive,
-                 const ScratchFolder& scratch, LoadedSkin& skin) {
+void readCursors(const SkinIni& ini, SkinPictures& pictures, const ScratchFolder& scratch,
+                 LoadedSkin& skin) {
     for (std::size_t i = 0; i < kSkinCursorKeys.size(); ++i) {
         const std::string value = ini.lookup("Cursors", kSkinCursorKeys[i].key,
                                              kSkinCursorKeys[i].defaultValue, kLongCapacity);
         if (const std::optional<SystemCursor> system = systemCursorNamed(value)) {
             skin.cursors[i] = *system;
-        } else if (std::optional<CursorImage> image = LoadArchiveCursor(archive, value, scratch)) {
+            continue;
+        }
+        std::optional<CursorImage> image;
+        if (!pictures.overBudget()) {
+            image = LoadArchiveCursor(pictures.archive(), value, scratch);
+        }
+        // A cursor is at most 256 by 256 pixels, decoded before it can be weighed.
+        if (image &&
+            pictures.chargeDecoded(std::int64_t{image->image.width()} * image->image.height())) {
             skin.cursors[i] = std::move(*image);
         } else {
             skin.cursors[i] = std::monostate{};
@@ -126,15 +177,16 @@ void readCursors(const SkinIni& ini, const std::filesystem::path& archive,
     }
 }
 
-void readMessages(const SkinIni& ini, const std::filesystem::path& archive, LoadedSkin& skin) {
+void readMessages(const SkinIni& ini, SkinPictures& pictures, LoadedSkin& skin) {
     const KeyReader xo(ini, "XOSkin");
     skin.main.messageBmp = xo.text("MessageBmp", "message.bmp");
-    skin.messagePicture = LoadArchiveBitmap(archive, skin.main.messageBmp);
+    skin.messagePicture = pictures.picture("[XOSkin] MessageBmp", skin.main.messageBmp);
     if (!skin.messagePicture) {
         skin.SkinComplete = false;
     }
     skin.main.messageFrameBmp = xo.text("MessageFrameBmp", "BFrame.bmp");
-    const std::optional<Image> masks = LoadArchiveBitmap(archive, skin.main.messageFrameBmp);
+    const std::optional<Image> masks =
+        pictures.picture("[XOSkin] MessageFrameBmp", skin.main.messageFrameBmp);
 
     for (std::size_t m = 0; m < kSkinMessageSections.size(); ++m) {
         const KeyReader keys(ini, kSkinMessageSections[m]);
@@ -144,13 +196,12 @@ void readMessages(const SkinIni& ini, const std::filesystem::path& archive, Load
         keys.point("Position", "0,0", message.position);
         keys.number("Width", "0", message.width);
         keys.number("Height", "0", message.height);
+        message.shape.reset();
         if (masks) {
-            message.shape = RegionFromMask(maskPiece(*masks, message.maskPosition, message.width,
-                                                     message.height),
-                                           kBlackKey, kExactTolerance)
-                                .translated(message.position.x, message.position.y);
-        } else {
-            message.shape.reset();
+            message.shape = pictures.maskPiece(*masks, message.maskPosition, message.width,
+                                               message.height, kExactTolerance, message.position);
+        }
+        if (!message.shape) {
             skin.SkinComplete = false;
         }
         message.shown = false;
@@ -172,15 +223,17 @@ void readMessages(const SkinIni& ini, const std::filesystem::path& archive, Load
     }
 }
 
-void readToolTipStyle(const SkinIni& ini, ToolTipStyle& style) {
-    const KeyReader keys(ini, "ToolTip");
-    parseNumber(keys.text("FontWidth", "5", kLongCapacity), style.fontWidth);
-    parseNumber(keys.text("FontHeight", "5", kLongCapacity), style.fontHeight);
+void readToolTipStyle(const SkinIni& ini, ToolTipStyle& style, SkinLoadNotes& notes) {
+    const KeyReader keys(ini, "ToolTip", &notes);
+    keys.boundedNumber("FontWidth", "5", -kMaxTooltipFont, kMaxTooltipFont, style.fontWidth,
+                       kLongCapacity);
+    keys.boundedNumber("FontHeight", "5", -kMaxTooltipFont, kMaxTooltipFont, style.fontHeight,
+                       kLongCapacity);
     style.fontName = keys.text("FontName", "MS Sans Serif", kLongCapacity);
     keys.colour("BackgroundColor", "0,0,0", style.backgroundColor, kLongCapacity);
     keys.colour("TextColor", "0,0,0", style.textColor, kLongCapacity);
-    parseNumber(keys.text("Delay", "500", kLongCapacity), style.delay);
-    parseNumber(keys.text("DrawDelay", "5", kLongCapacity), style.drawDelay);
+    keys.boundedNumber("Delay", "500", 0, kMaxDelayMs, style.delay, kLongCapacity);
+    keys.boundedNumber("DrawDelay", "5", 0, kMaxGrowthPauseMs, style.drawDelay, kLongCapacity);
 }
 
 // The shape (non-black pixels) and inner area (pixels with a channel above 128) of a window
@@ -204,7 +257,11 @@ std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
 }
 
 SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
-                        const std::filesystem::path& baseFolder, const StatusCallback& showStatus) {
+                        const std::filesystem::path& baseFolder, const StatusCallback& showStatus,
+                        SkinLoadNotes* notesOut) {
+    SkinLoadNotes ownNotes;
+    SkinLoadNotes& notes = notesOut != nullptr ? *notesOut : ownNotes;
+    notes = {};
     const auto finish = [&](SkinLoadResult result) {
         show(showStatus, "");
         return result;
@@ -225,7 +282,8 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     const SkinIni ini(description.bytes);
 
     skin.SkinComplete = true;
-    readFieldAndWindowKeys(ini, skin);
+    SkinPictures pictures(archive, notes);
+    readFieldAndWindowKeys(ini, skin, notes);
 
     show(showStatus, "Loading timer ... ");
     readGlyphRow(ini, "XTimer", skin.xTimer);
@@ -238,18 +296,18 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     skin.CurrentSkinName = std::string(skinName.substr(0, kNameCapacity - 1));
 
     show(showStatus, "Loading buttons ... ");
-    if (!ButtonsLoad(skin.buttons, ini, archive)) {
+    if (!ButtonsLoad(skin.buttons, ini, pictures)) {
         skin.SkinComplete = false;
     }
 
     show(showStatus, "Loading cursors ... ");
-    readCursors(ini, archive, *scratch, skin);
+    readCursors(ini, pictures, *scratch, skin);
 
     show(showStatus, "Loading messages ... ");
-    readMessages(ini, archive, skin);
+    readMessages(ini, pictures, skin);
 
     show(showStatus, "Loading tooltips ... ");
-    readToolTipStyle(ini, skin.toolTip);
+    readToolTipStyle(ini, skin.toolTip, notes);
 
     const KeyReader xo(ini, "XOSkin");
     const std::string border = xo.text("Border", "None");
@@ -259,8 +317,8 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     }
 
     show(showStatus, "Loading field ... ");
-    skin.fieldPicture = LoadArchiveBitmap(archive, skin.field.bmp);
-    shapesFromMask(LoadArchiveBitmap(archive, skin.main.frameBmp), skin.mainShape,
+    skin.fieldPicture = pictures.picture("[Field] Bmp", skin.field.bmp);
+    shapesFromMask(pictures.picture("[XOSkin] FrameBmp", skin.main.frameBmp), skin.mainShape,
                    skin.mainDragHandle);
     if (!skin.mainShape) {
         skin.SkinComplete = false;
@@ -269,21 +327,22 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     skin.fieldShape.reset();
     if (skin.field.frameBmp != "None") {
         // A named field mask that is missing leaves the field rectangular.
-        if (const std::optional<Image> mask = LoadArchiveBitmap(archive, skin.field.frameBmp)) {
+        if (const std::optional<Image> mask =
+                pictures.picture("[Field] FrameBmp", skin.field.frameBmp)) {
             skin.fieldShape = RegionFromMask(*mask, kBlackKey, kExactTolerance);
         }
     }
 
     show(showStatus, "Loading main bitmap ... ");
-    skin.mainPicture = LoadArchiveBitmap(archive, skin.main.mainBmp);
+    skin.mainPicture = pictures.picture("[XOSkin] MainBmp", skin.main.mainBmp);
     skin.mainOutline = RegionOutline(skin.mainShape, skin.main.width, skin.main.height);
 
     show(showStatus, "Loading minimap ... ");
-    const KeyReader mini(ini, "MiniMap");
+    const KeyReader mini(ini, "MiniMap", &notes);
     skin.miniMap.bmp = mini.text("Bmp", "OMain.bmp");
-    skin.miniMapPicture = LoadArchiveBitmap(archive, skin.miniMap.bmp);
+    skin.miniMapPicture = pictures.picture("[MiniMap] Bmp", skin.miniMap.bmp);
     skin.miniMap.frameBmp = mini.text("FrameBmp", "OFrame.bmp");
-    shapesFromMask(LoadArchiveBitmap(archive, skin.miniMap.frameBmp), skin.miniMapShape,
+    shapesFromMask(pictures.picture("[MiniMap] FrameBmp", skin.miniMap.frameBmp), skin.miniMapShape,
                    skin.miniMapArea);
     if (!skin.miniMapShape) {
         skin.SkinComplete = false;
@@ -292,6 +351,13 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     mini.rect("DockRect", "0,0,0,0", skin.miniMap.dockRect);
     mini.point("DockPoint", "0,0", skin.miniMap.dockPoint);
     mini.point("DockTo", "5,5", skin.miniMap.dockTo);
+    // The mini map docks beside the main window, never farther from it than a window is large.
+    mini.bound("DockTo x", -kMaxWindowSide, kMaxWindowSide, skin.miniMap.dockTo.x);
+    mini.bound("DockTo y", -kMaxWindowSide, kMaxWindowSide, skin.miniMap.dockTo.y);
+    // A load past a budget is refused whole, whichever picture found the budget spent.
+    if (pictures.overBudget()) {
+        skin.SkinComplete = false;
+    }
 
     ReleaseWholeFile(description);
     scratch->remove();

@@ -6,6 +6,8 @@
 
 #include "skin/loaded_skin.h"
 #include "skin/skin_ini.h"
+#include "skin/skin_load_notes.h"
+#include "skin/skin_pictures.h"
 
 namespace tessarine::skin {
 
@@ -27,12 +29,18 @@ std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
 
 // Loads the skin of that name into `skin`: every key of its description, its pictures, shapes,
 // buttons, cursors and messages. SkinComplete is set at the start and cleared when a picture
-// that shapes a window, a message or a button is missing. On NotFound nothing of `skin`
+// that shapes a window, a message or a button is missing, and when the skin asks for more
+// pixels than a load may spend (kSkinPicturePixels decoded, kSkinMaskPiecePixels read for
+// shapes), which the program treats as any skin it cannot use. Numbers that set sizes, frame
+// counts and delays are kept within bounds as they are read. On NotFound nothing of `skin`
 // changes. The skin's entries pass through a private scratch folder that is removed before the
 // load returns.
+//
+// `notes`, when given, receives what the load noticed: the numbers it had to bound, what became
+// of each picture, and which budget ran out.
 SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
                         const std::filesystem::path& baseFolder,
-                        const StatusCallback& showStatus = {});
+                        const StatusCallback& showStatus = {}, SkinLoadNotes* notes = nullptr);
 
 // Releases the pictures, outlines, drag handle, map area, buttons and message shapes. The
 // numbers, the cursors and the window shapes (main, field, mini map), which the windows hold
@@ -40,9 +48,9 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
 void SkinUnload(LoadedSkin& skin);
 
 // Reads the groups and buttons of [ButtonsGroups], their pictures and shapes, and the mini
-// map's button from [MiniMap]. Returns false when the masks picture is missing, which leaves
-// every shape none and makes the skin incomplete.
-bool ButtonsLoad(SkinButtons& buttons, const SkinIni& ini, const std::filesystem::path& archive);
+// map's button from [MiniMap], out of the load's pictures. Returns false when the masks picture
+// is missing, which leaves every shape none and makes the skin incomplete.
+bool ButtonsLoad(SkinButtons& buttons, const SkinIni& ini, SkinPictures& pictures);
 
 // Releases the shapes, hit areas and pictures of the buttons.
 void ButtonsRelease(SkinButtons& buttons);

@@ -5,7 +5,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "skin/cursor_builder.h"
 #include "skin/skin_archive_builder.h"
@@ -227,6 +229,41 @@ TEST(ArchivePictures, BitmapsAndCursorsComeStraightOutOfTheArchive) {
     EXPECT_FALSE(LoadArchiveCursor(archive, "absent.cur", scratch));
     // Each cursor's file is deleted as soon as it is read.
     EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+}
+
+// The check sees the entry's first bytes (all of a shorter entry) before the rest is read; a
+// refusal is told apart from a failure, and every failure of ExtractToMemory stays one.
+TEST_F(ArchiveTest, CheckedExtractionLooksAtTheHeadFirst) {
+    std::vector<std::string> heads;
+    const auto recordHead = [&](bool accept) {
+        return [&heads, accept](std::span<const std::uint8_t> head) {
+            heads.emplace_back(head.begin(), head.end());
+            return accept;
+        };
+    };
+    CheckedEntry entry = ExtractCheckedToMemory(archive, "skin.ini", 4, recordHead(true));
+    EXPECT_EQ(entry.outcome, CheckedExtract::Extracted);
+    ASSERT_TRUE(entry.content);
+    EXPECT_EQ(std::string(entry.content->text()), "[XOSkin]\nWidth=5\n");
+
+    entry = ExtractCheckedToMemory(archive, "Upper.BMP", 54, recordHead(false));
+    EXPECT_EQ(entry.outcome, CheckedExtract::Refused);
+    EXPECT_FALSE(entry.content);
+
+    entry = ExtractCheckedToMemory(archive, "empty.txt", 54, recordHead(true));
+    EXPECT_EQ(entry.outcome, CheckedExtract::Extracted);
+    EXPECT_EQ(entry.content->length(), 0u);
+    EXPECT_EQ(heads, (std::vector<std::string>{"[XOS", "upper", ""}));
+
+    // Nothing to look at: the check is never asked.
+    for (const std::string& name : {std::string("absent"), std::string("skin.ini\0x", 10)}) {
+        entry = ExtractCheckedToMemory(archive, name, 54, recordHead(true));
+        EXPECT_EQ(entry.outcome, CheckedExtract::Failed);
+    }
+    EXPECT_EQ(ExtractCheckedToMemory(folder.path() / "absent.skn", "skin.ini", 54, recordHead(true))
+                  .outcome,
+              CheckedExtract::Failed);
+    EXPECT_EQ(heads.size(), 3u);
 }
 
 TEST(WholeFileTest, ReadsExactlyTheBytesOrNothing) {

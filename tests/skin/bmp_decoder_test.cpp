@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -313,30 +316,35 @@ BmpLayout with(BmpLayout bmp, auto change) {
     return bmp;
 }
 
-// Broken and hostile files: each gives none, without reading or writing out of bounds (the
-// sanitizer build checks that), and the absurd sizes without allocating.
-TEST(BmpDecoder, RefusesBrokenAndHostileFiles) {
-    const auto valid = buildBmp(validIndexed());
-    ASSERT_TRUE(BitmapFromBmpImage(valid).has_value());
+BmpLayout validCore() {
     BmpLayout core;
     core.header = BmpLayout::Header::Core;
     core.bitCount = 8;
     core.palette = distinctPalette(256);
     core.pixelData = {1, 0, 0, 0};
-    ASSERT_TRUE(BitmapFromBmpImage(buildBmp(core)).has_value());
+    return core;
+}
+
+BmpLayout validMasked() {
     BmpLayout masked;
     masked.bitCount = 32;
     masked.compression = 3;
     masked.masks = {0xFF0000, 0xFF00, 0xFF};
     masked.pixelData = {1, 2, 3, 4};
-    ASSERT_TRUE(BitmapFromBmpImage(buildBmp(masked)).has_value());
-    ASSERT_TRUE(BitmapFromBmpImage(buildBmp(rle8(2, 1, {2, 7, 0, 1}))).has_value());
+    return masked;
+}
 
-    struct Case {
-        std::string name;
-        std::vector<std::uint8_t> bytes;
-    };
-    const Case cases[] = {
+struct FileCase {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Broken and hostile files, each made from a valid one.
+std::vector<FileCase> brokenFiles() {
+    const auto valid = buildBmp(validIndexed());
+    const BmpLayout core = validCore();
+    const BmpLayout masked = validMasked();
+    return {
         {"zero length", {}},
         {"only the signature", {'B', 'M'}},
         {"no signature", patched(valid, 0, 'X', 1)},
@@ -387,10 +395,58 @@ TEST(BmpDecoder, RefusesBrokenAndHostileFiles) {
         {"absolute run cut short", buildBmp(rle8(8, 1, {0, 6, 1, 2, 3}))},
         {"move cut short", buildBmp(rle8(8, 1, {0, 2, 1}))},
     };
-    for (const Case& c : cases) {
+}
+
+// Broken and hostile files: each gives none, without reading or writing out of bounds (the
+// sanitizer build checks that), and the absurd sizes without allocating.
+TEST(BmpDecoder, RefusesBrokenAndHostileFiles) {
+    ASSERT_TRUE(BitmapFromBmpImage(buildBmp(validIndexed())).has_value());
+    ASSERT_TRUE(BitmapFromBmpImage(buildBmp(validCore())).has_value());
+    ASSERT_TRUE(BitmapFromBmpImage(buildBmp(validMasked())).has_value());
+    ASSERT_TRUE(BitmapFromBmpImage(buildBmp(rle8(2, 1, {2, 7, 0, 1}))).has_value());
+    for (const FileCase& c : brokenFiles()) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(BitmapFromBmpImage(c.bytes).has_value());
     }
+}
+
+// The size read from a file's first bytes is the size of the picture it decodes to, and a size
+// it refuses is one the decoder refuses too, so a picture can be weighed before it is decoded.
+TEST(BmpDecoder, SizeFromTheHeadAgreesWithTheDecoder) {
+    const auto head = [](const std::vector<std::uint8_t>& file) {
+        return std::span<const std::uint8_t>(file.data(), std::min(file.size(), kBmpHeadBytes));
+    };
+    std::vector<FileCase> files = brokenFiles();
+    files.push_back({"indexed", buildBmp(validIndexed())});
+    files.push_back({"core", buildBmp(validCore())});
+    files.push_back({"masked", buildBmp(validMasked())});
+    files.push_back({"rle8", buildBmp(rle8(2, 1, {2, 7, 0, 1}))});
+    files.push_back(
+        {"top-down", buildBmp(with(validIndexed(), [](BmpLayout& b) { b.height = -2; }))});
+    files.push_back({"V4 header", buildBmp(with(validMasked(), [](BmpLayout& b) {
+                         b.header = BmpLayout::Header::V4;
+                     }))});
+    int decoded = 0;
+    for (const FileCase& c : files) {
+        SCOPED_TRACE(c.name);
+        const std::optional<PictureSize> size = bmpPictureSize(head(c.bytes));
+        const std::optional<Image> image = BitmapFromBmpImage(c.bytes);
+        if (image) {
+            ++decoded;
+            ASSERT_TRUE(size);
+            EXPECT_EQ(*size, (PictureSize{image->width(), image->height()}));
+        }
+        EXPECT_EQ(bmpPictureSize(c.bytes), size);
+    }
+    EXPECT_EQ(decoded, 6);
+    // Sizes the decoder would refuse before allocating are refused from the head alone.
+    for (const FileCase& c : brokenFiles()) {
+        if (c.name.starts_with("absurd") || c.name.starts_with("zero") ||
+            c.name.starts_with("side") || c.name == "negative width" || c.name == "lowest height") {
+            EXPECT_FALSE(bmpPictureSize(head(c.bytes))) << c.name;
+        }
+    }
+    EXPECT_EQ(bmpPictureSize(head(buildBmp(rle8(3900, 4000, {0, 1})))), (PictureSize{3900, 4000}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/hostile_skins.h"
 #include "skin/skin_archive_builder.h"
 
 namespace tessarine::skin_check {
@@ -83,6 +84,53 @@ TEST(SkinCheckTest, MissingMasksOrDescriptionMakeTheSkinUnloadable) {
     const CheckReport absent = checkSkin(base.path(), "Absent");
     EXPECT_FALSE(absent.loadable);
     EXPECT_TRUE(anyContains(absent.warnings, "cannot open the archive or its skin.ini"));
+}
+
+// Every number the program bounds is named with what it becomes, and a skin past a pixel
+// budget is reported as refused for that reason.
+TEST(SkinCheckTest, NamesClampedValuesAndSpentBudgets) {
+    skin::test::TempFolder base;
+    ASSERT_TRUE(skin::test::writeArchive(base.path() / "Skins" / "Endless.skn",
+                                         skin::test::endlessAnimationsSkin()));
+    const CheckReport endless = checkSkin(base.path(), "Endless");
+    EXPECT_TRUE(endless.loadable);
+    for (const char* part : {"[Field] lenX 5000 lies outside 0 to 32: the program uses 32",
+                             "[Field] lenO -7 lies outside 0 to 32: the program uses 0",
+                             "[Field] lenXVictory 2147483647 lies outside",
+                             "[XOSkin] TickTime 3600000 lies outside 10 to 1000",
+                             "[XOSkin] AnimationSpeed (None) 60000",
+                             "[XOSkin] AnimationSpeed (Slow)", "[ToolTip] Delay 99999999",
+                             "[ToolTip] DrawDelay 100000", "[ToolTip] FontHeight 100000"}) {
+        EXPECT_TRUE(anyContains(endless.warnings, part)) << part;
+    }
+    EXPECT_FALSE(anyContains(endless.warnings, "lenOVictory 6"));
+
+    ASSERT_TRUE(skin::test::writeArchive(base.path() / "Skins" / "Huge.skn",
+                                         skin::test::hugeWindowsSkin()));
+    const CheckReport huge = checkSkin(base.path(), "Huge");
+    EXPECT_TRUE(huge.loadable);
+    EXPECT_TRUE(anyContains(huge.facts, "main window 8192x8192"));
+    EXPECT_TRUE(anyContains(huge.warnings, "[MiniMap] Width 2000000000 lies outside 1 to 8192"));
+    EXPECT_TRUE(anyContains(huge.warnings, "[MiniMap] DockTo y -2000000000"));
+
+    ASSERT_TRUE(skin::test::writeArchive(base.path() / "Skins" / "Bomb.skn",
+                                         skin::test::decodingBombSkin()));
+    const CheckReport bomb = checkSkin(base.path(), "Bomb");
+    EXPECT_FALSE(bomb.loadable);
+    EXPECT_TRUE(anyContains(bomb.facts, "[ButtonsGroups] ButtonsBmp: \"Buttons.bmp\" 3900x4000"));
+    EXPECT_TRUE(anyContains(bomb.warnings,
+                            "[XOSkin] MessageBmp: \"message.bmp\" 3900x4000 was "
+                            "not decoded: the skin's pictures pass the pixel budget"));
+    EXPECT_TRUE(anyContains(bomb.warnings,
+                            "the skin's pictures need more than 33554432 pixels "
+                            "(128 MB) to decode: the program refuses this skin"));
+    EXPECT_FALSE(anyContains(bomb.warnings, "a shape mask or the message picture is missing"));
+
+    ASSERT_TRUE(skin::test::writeArchive(base.path() / "Skins" / "Buttons.skn",
+                                         skin::test::hugeButtonsSkin(4096, 2048)));
+    const CheckReport buttons = checkSkin(base.path(), "Buttons");
+    EXPECT_FALSE(buttons.loadable);
+    EXPECT_TRUE(anyContains(buttons.warnings, "the shapes of the buttons and messages read more"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "skin_checker/skin_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "skin/button_group_names.h"
 #include "skin/skin_ini.h"
 #include "skin/skin_load.h"
+#include "skin/skin_load_notes.h"
+#include "skin/skin_pictures.h"
 
 namespace tessarine::skin_check {
 
@@ -34,11 +37,12 @@ std::string pointText(Point p) {
 
 class Checker {
 public:
-    Checker(const std::filesystem::path& archive, const SkinIni& ini, const LoadedSkin& skin,
+    Checker(const SkinIni& ini, const LoadedSkin& skin, const SkinLoadNotes& notes,
             CheckReport& report)
-        : m_archive(archive), m_ini(ini), m_skin(skin), m_report(report) {}
+        : m_ini(ini), m_skin(skin), m_notes(notes), m_report(report) {}
 
     void run() {
+        clampedValues();
         sizes();
         pictures();
         fieldSprites();
@@ -53,29 +57,48 @@ private:
     void fact(std::string line) { m_report.facts.push_back(std::move(line)); }
     void warn(std::string line) { m_report.warnings.push_back(std::move(line)); }
 
-    // The picture's size, or a warning naming the key that wanted it.
-    std::optional<Image> picture(std::string_view key, const std::string& name, bool shapes) {
-        const std::optional<MemoryImage> bytes = ExtractToMemory(m_archive, name);
-        if (!bytes) {
-            warn(text(key, ": picture \"", name, "\" is missing from the archive",
-                      shapes ? " (the program refuses the skin)" : ""));
+    // The picture's size as the load found it, or a warning naming the key that wanted it.
+    // The load has already decoded (or refused) every picture, so none is read again here.
+    std::optional<PictureSize> picture(std::string_view key, bool shapes) {
+        const auto record = std::find_if(m_notes.pictures.begin(), m_notes.pictures.end(),
+                                         [&](const PictureRecord& r) { return r.key == key; });
+        if (record == m_notes.pictures.end()) {
             return std::nullopt;
         }
-        std::optional<Image> image = BitmapFromBmpImage(bytes->bytes());
-        if (!image) {
-            warn(text(key, ": \"", name, "\" is not a BMP picture the program can read",
-                      shapes ? " (the program refuses the skin)" : ""));
-            return std::nullopt;
+        const std::string_view refused = shapes ? " (the program refuses the skin)" : "";
+        switch (record->outcome) {
+            case PictureOutcome::Missing:
+                warn(text(key, ": picture \"", record->entry, "\" is missing from the archive",
+                          refused));
+                return std::nullopt;
+            case PictureOutcome::Unreadable:
+                warn(text(key, ": \"", record->entry,
+                          "\" is not a BMP picture the program can read", refused));
+                return std::nullopt;
+            case PictureOutcome::OverBudget:
+                warn(text(key, ": \"", record->entry, "\" ",
+                          record->width > 0 ? text(record->width, "x", record->height, " ") : "",
+                          "was not decoded: the skin's pictures pass the pixel budget"));
+                return std::nullopt;
+            case PictureOutcome::Decoded:
+                break;
         }
-        fact(text(key, ": \"", name, "\" ", image->width(), "x", image->height()));
-        return image;
+        fact(text(key, ": \"", record->entry, "\" ", record->width, "x", record->height));
+        return PictureSize{record->width, record->height};
     }
 
-    void sizeAtLeast(std::string_view what, const std::optional<Image>& image, std::int32_t width,
-                     std::int32_t height) {
-        if (image && (image->width() < width || image->height() < height)) {
-            warn(text(what, " is ", image->width(), "x", image->height(), ", smaller than the ",
-                      width, "x", height, " it must cover"));
+    void clampedValues() {
+        for (const ClampedValue& c : m_notes.clamped) {
+            warn(text("[", c.section, "] ", c.key, " ", c.written, " lies outside ", c.low, " to ",
+                      c.high, ": the program uses ", c.used));
+        }
+    }
+
+    void sizeAtLeast(std::string_view what, const std::optional<PictureSize>& image,
+                     std::int32_t width, std::int32_t height) {
+        if (image && (image->width < width || image->height < height)) {
+            warn(text(what, " is ", image->width, "x", image->height, ", smaller than the ", width,
+                      "x", height, " it must cover"));
         }
     }
 
@@ -95,11 +118,9 @@ private:
         } else {
             fact("no field border");
         }
-        if (main.width <= 0 || main.height <= 0) {
-            warn("[XOSkin] Width and Height must be above 0");
-        }
-        if (m_skin.miniMap.width <= 0 || m_skin.miniMap.height <= 0 || m_skin.miniMap.size <= 0) {
-            warn("[MiniMap] Width, Height and Size must be above 0");
+        // Widths and heights below 1 are among the clamped values.
+        if (m_skin.miniMap.size <= 0) {
+            warn("[MiniMap] Size must be above 0");
         }
         if (m_skin.field.checkSize <= 0) {
             warn("[Field] CheckSize must be above 0");
@@ -111,28 +132,24 @@ private:
     }
 
     void pictures() {
-        const std::optional<Image> main = picture("[XOSkin] MainBmp", m_skin.main.mainBmp, false);
+        const std::optional<PictureSize> main = picture("[XOSkin] MainBmp", false);
         sizeAtLeast("the main picture", main, m_skin.main.width, m_skin.main.height);
-        const std::optional<Image> frame = picture("[XOSkin] FrameBmp", m_skin.main.frameBmp, true);
+        const std::optional<PictureSize> frame = picture("[XOSkin] FrameBmp", true);
         sizeAtLeast("the main window's mask", frame, m_skin.main.width, m_skin.main.height);
         if (m_skin.mainDragHandle && m_skin.mainDragHandle->isEmpty()) {
             warn("[XOSkin] FrameBmp has no pixel brighter than 128: the window cannot be dragged");
         }
-        m_field = picture("[Field] Bmp", m_skin.field.bmp, false);
+        m_field = picture("[Field] Bmp", false);
         if (m_skin.field.frameBmp != "None") {
-            picture("[Field] FrameBmp", m_skin.field.frameBmp, false);
+            picture("[Field] FrameBmp", false);
         }
-        const std::optional<Image> mini = picture("[MiniMap] Bmp", m_skin.miniMap.bmp, false);
+        const std::optional<PictureSize> mini = picture("[MiniMap] Bmp", false);
         sizeAtLeast("the mini map picture", mini, m_skin.miniMap.width, m_skin.miniMap.height);
-        picture("[MiniMap] FrameBmp", m_skin.miniMap.frameBmp, true);
-        m_messages = picture("[XOSkin] MessageBmp", m_skin.main.messageBmp, true);
-        picture("[XOSkin] MessageFrameBmp", m_skin.main.messageFrameBmp, true);
-        m_buttons = picture(
-            "[ButtonsGroups] ButtonsBmp",
-            m_ini.lookup("ButtonsGroups", "ButtonsBmp", "Buttons.bmp", kNameCapacity), false);
-        picture("[ButtonsGroups] ButtonsFrameBmp",
-                m_ini.lookup("ButtonsGroups", "ButtonsFrameBmp", "BFrame.bmp", kNameCapacity),
-                true);
+        picture("[MiniMap] FrameBmp", true);
+        m_messages = picture("[XOSkin] MessageBmp", true);
+        picture("[XOSkin] MessageFrameBmp", true);
+        m_buttons = picture("[ButtonsGroups] ButtonsBmp", false);
+        picture("[ButtonsGroups] ButtonsFrameBmp", true);
     }
 
     void sprite(std::string_view key, Point cell, std::int32_t frames) {
@@ -148,8 +165,8 @@ private:
                       " cells, which SRCPAINT drawing cannot use"));
         }
         if (m_field && size > 0 &&
-            ((lastColumn + 1) * size > m_field->width() ||
-             (std::int64_t{cell.y} + 1) * size > m_field->height())) {
+            ((lastColumn + 1) * size > m_field->width ||
+             (std::int64_t{cell.y} + 1) * size > m_field->height)) {
             warn(text("[Field] ", key, " lies outside the field picture"));
         }
     }
@@ -180,9 +197,9 @@ private:
             warn(text("[", section, "] Width and Height must be above 0"));
             return;
         }
-        if (m_field && (std::int64_t{row.bmpPosition.x} + std::int64_t{glyphs} * row.width >
-                            m_field->width() ||
-                        std::int64_t{row.bmpPosition.y} + row.height > m_field->height())) {
+        if (m_field &&
+            (std::int64_t{row.bmpPosition.x} + std::int64_t{glyphs} * row.width > m_field->width ||
+             std::int64_t{row.bmpPosition.y} + row.height > m_field->height)) {
             warn(text("[", section, "] its ", glyphs, " glyphs do not fit in the field picture"));
         }
     }
@@ -210,8 +227,8 @@ private:
             if (m_messages &&
                 (std::int64_t{message.bmpPosition.x} +
                          std::int64_t{message.maxFrame} * message.width >
-                     m_messages->width() ||
-                 std::int64_t{message.bmpPosition.y} + message.height > m_messages->height())) {
+                     m_messages->width ||
+                 std::int64_t{message.bmpPosition.y} + message.height > m_messages->height)) {
                 warn(text("[", section, "] its frames lie outside the message picture"));
             }
         }
@@ -272,8 +289,8 @@ private:
             for (Point image :
                  {b.normalPosition, b.pressedPosition, b.overPosition, b.disabledPosition}) {
                 if (image.x < 0 || image.y < 0 ||
-                    std::int64_t{image.x} + b.width > m_buttons->width() ||
-                    std::int64_t{image.y} + b.height > m_buttons->height()) {
+                    std::int64_t{image.x} + b.width > m_buttons->width ||
+                    std::int64_t{image.y} + b.height > m_buttons->height) {
                     warn(text("[", section, "] an image at ", pointText(image),
                               " lies outside the buttons' picture"));
                 }
@@ -312,14 +329,31 @@ private:
         }
     }
 
-    const std::filesystem::path& m_archive;
     const SkinIni& m_ini;
     const LoadedSkin& m_skin;
+    const SkinLoadNotes& m_notes;
     CheckReport& m_report;
-    std::optional<Image> m_field;
-    std::optional<Image> m_messages;
-    std::optional<Image> m_buttons;
+    std::optional<PictureSize> m_field;
+    std::optional<PictureSize> m_messages;
+    std::optional<PictureSize> m_buttons;
 };
+
+// Why the program would refuse a skin whose load ran out of a budget.
+std::string budgetWarning(const SkinLoadNotes& notes) {
+    switch (notes.spentBudget) {
+        case SpentBudget::Pictures:
+            return text("the skin's pictures need more than ", kSkinPicturePixels, " pixels (",
+                        kSkinPicturePixels * 4 >> 20,
+                        " MB) to decode: the program refuses this skin");
+        case SpentBudget::MaskPieces:
+            return text("the shapes of the buttons and messages read more than ",
+                        kSkinMaskPiecePixels,
+                        " pixels of their masks picture: the program refuses this skin");
+        case SpentBudget::None:
+            break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -327,7 +361,8 @@ CheckReport checkSkin(const std::filesystem::path& baseFolder, std::string_view 
     CheckReport report;
     const std::filesystem::path archive = skinArchivePath(baseFolder, skinName);
     LoadedSkin skin;
-    if (SkinLoad(skin, skinName, baseFolder) != SkinLoadResult::Loaded) {
+    SkinLoadNotes notes;
+    if (SkinLoad(skin, skinName, baseFolder, {}, &notes) != SkinLoadResult::Loaded) {
         report.warnings.push_back(
             text(archive.string(), ": cannot open the archive or its skin.ini"));
         return report;
@@ -336,9 +371,11 @@ CheckReport checkSkin(const std::filesystem::path& baseFolder, std::string_view 
     const SkinIni ini(description ? std::string(description->text(), description->length())
                                   : std::string());
     report.facts.push_back(text("skin \"", skin.CurrentSkinName, "\" from ", archive.string()));
-    Checker(archive, ini, skin, report).run();
+    Checker(ini, skin, notes, report).run();
     report.loadable = skin.SkinComplete;
-    if (!report.loadable) {
+    if (notes.spentBudget != SpentBudget::None) {
+        report.warnings.push_back(budgetWarning(notes));
+    } else if (!report.loadable) {
         report.warnings.push_back(
             "a shape mask or the message picture is missing: the program "
             "refuses this skin");
