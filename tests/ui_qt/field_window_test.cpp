@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <filesystem>
 
+#include "game/qt/accelerators.h"
 #include "skin/skin_load.h"
 #include "ui/field_view.h"
-#include "game/qt/accelerators.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/mini_map_window.h"
 
@@ -98,12 +99,16 @@ TEST_F(FieldWindowTest, ContextMenuItemsFollowTheGame) {
             EXPECT_EQ(action->isEnabled(), e.enabled) << when << " " << commandNumber(e.item);
         }
     };
-    check("after New game", {{Command::Undo, false}, {Command::Redo, false},
-                             {Command::OpponentLastMove, false}, {Command::OwnLastMove, false},
-                             {Command::StartTournament, true}, {Command::StopTournament, false}});
+    check("after New game", {{Command::Undo, false},
+                             {Command::Redo, false},
+                             {Command::OpponentLastMove, false},
+                             {Command::OwnLastMove, false},
+                             {Command::StartTournament, true},
+                             {Command::StopTournament, false}});
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
     QTRY_COMPARE(marksOnBoard(board), 2);
-    check("after a move and the answer", {{Command::Undo, true}, {Command::Redo, false},
+    check("after a move and the answer", {{Command::Undo, true},
+                                          {Command::Redo, false},
                                           {Command::OpponentLastMove, true},
                                           {Command::OwnLastMove, true}});
     field->runCommand(Command::Undo);
@@ -136,6 +141,71 @@ TEST_F(FieldWindowTest, EscStopsTwoComputers) {
     const int marks = marksOnBoard(board);
     QTest::qWait(300);
     EXPECT_EQ(marksOnBoard(board), marks);
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A skin whose animations are long and many: each frame a second, thirty frames a mark.
+void slowDown(skin::LoadedSkin& skin, GameSession& session) {
+    skin.main.animationSpeed = {1000, 1000, 1000, 1000};
+    skin.field.x.length = 30;
+    skin.field.xVictory.length = 30;
+    session.options().animationSpeed = 3;
+}
+
+TEST_F(FieldWindowTest, LongFramesLeaveTheWindowAnswering) {
+    installAccelerators(*window, *field);
+    slowDown(skin, field->session());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
+    // The click returns at once; the frames run on the window's timer.
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(board.cellAt(0, 0), CellValue::X);
+    ASSERT_TRUE(field->presenter().animating());
+
+    PaintCounter counter;
+    field->installEventFilter(&counter);
+    field->update();
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 900);
+    EXPECT_TRUE(field->presenter().animating());
+
+    // A key jumps the frames to their end and acts; the computer's answer follows.
+    const ui::FieldView before = field->view();
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    EXPECT_EQ(field->view().viewLeft, before.viewLeft - 1);
+    QTRY_COMPARE(marksOnBoard(board), 2);
+    field->removeEventFilter(&counter);
+}
+
+TEST_F(FieldWindowTest, QuitEndsTheProgramInTheMiddleOfTheWinningAnimation) {
+    installAccelerators(*window, *field);
+    field->runCommand(Command::OHuman);
+    GameSession& session = field->session();
+    for (const Move cell : {Move{0, 0}, Move{0, 1}, Move{1, 0}, Move{1, 1}, Move{2, 0}, Move{2, 1},
+                            Move{3, 0}, Move{3, 1}}) {
+        session.clickCell(cell);
+    }
+    slowDown(skin, session);
+    session.clickCell({4, 0});
+    ASSERT_EQ(session.state(), GameState::XWon);
+    ASSERT_TRUE(field->presenter().animating());
+
+    bool quit = false;
+    field->onQuit = [&quit] { quit = true; };
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    QTRY_VERIFY_WITH_TIMEOUT(quit, 1000);
+    EXPECT_LT(clock.elapsed(), 200);
 }
 
 }  // namespace

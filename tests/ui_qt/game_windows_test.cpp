@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <filesystem>
+#include <optional>
 
 #include "skin/skin_load.h"
 
@@ -43,6 +44,13 @@ TEST_F(GameWindowsTest, TheMiniMapTakesItsShapeAndDocks) {
               client + QPoint(skin.miniMap.dockTo.x, skin.miniMap.dockTo.y));
 }
 
+TEST_F(GameWindowsTest, CentringTheMapShowsItAgainOnceHidden) {
+    windows->field().runCommand(Command::ToggleMiniMap);
+    ASSERT_FALSE(windows->miniMap().isVisible());
+    windows->field().runCommand(Command::CenterMiniMap);
+    EXPECT_TRUE(windows->miniMap().isVisible());
+}
+
 TEST_F(GameWindowsTest, ClicksWhileTheComputerThinksPlaceNothing) {
     auto& session = windows->field().session();
     session.clickCell({0, 0});
@@ -61,7 +69,12 @@ TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
     QTRY_VERIFY(windows->field().session().moves().top() == 2);
     const bool xMoveShown = skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown;
 
-    ASSERT_TRUE(windows->SkinChange("Slate"));
+    std::optional<bool> taken;
+    ASSERT_TRUE(windows->SkinChange("Slate", [&taken](bool loaded) { taken = loaded; }));
+    // The load runs beside the event loop; a second change waits for it.
+    EXPECT_FALSE(windows->SkinChange("MainSkin"));
+    QTRY_VERIFY(taken.has_value());
+    EXPECT_TRUE(*taken);
     EXPECT_EQ(skin.CurrentSkinName, "Slate");
     EXPECT_EQ(windows->mainWindow().size(), QSize(skin.main.width, skin.main.height));
     EXPECT_EQ(windows->miniMap().size(), QSize(skin.miniMap.width, skin.miniMap.height));
@@ -74,8 +87,13 @@ TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
     EXPECT_EQ(field.width() % skin.field.checkSize, 0);
     EXPECT_EQ(field.width() / skin.field.checkSize, windows->field().view().viewColumns);
 
-    EXPECT_FALSE(windows->SkinChange("NoSuchSkin"));
+    taken.reset();
+    ASSERT_TRUE(windows->SkinChange("NoSuchSkin", [&taken](bool loaded) { taken = loaded; }));
+    QTRY_VERIFY(taken.has_value());
+    EXPECT_FALSE(*taken);
     EXPECT_EQ(skin.CurrentSkinName, "Slate");
+    EXPECT_TRUE(skin.SkinComplete);
+    EXPECT_TRUE(windows->mainWindow().isVisible());
     EXPECT_TRUE(skin.mainPicture.has_value());
 }
 

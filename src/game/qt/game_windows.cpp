@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "game/qt/accelerators.h"
@@ -66,7 +67,7 @@ void GameWindows::wire() {
     m_field.onShowMessage = [this](skin::SkinMessage message, bool shown) {
         m_window.showMessage(message, shown);
     };
-    m_field.onClocksChanged = [this] { m_window.update(); };
+    m_field.onClocksChanged = [this] { m_window.clocksChanged(); };
     m_field.onGroupEnabled = [this](std::string_view group, bool enabled) {
         m_window.applyButtons(m_skin.buttons.SetGroupEnabled(group, enabled));
     };
@@ -77,9 +78,10 @@ void GameWindows::wire() {
     m_field.onMiniMapChanged = [this] { m_miniMap.update(); };
     m_field.onCentreMiniMap = [this](board::Move cell) { m_miniMap.centreOn(cell); };
     m_field.onToggleMiniMap = [this] { m_miniMap.setVisible(!m_miniMap.isVisible()); };
+    m_field.onShowMiniMap = [this] { m_miniMap.show(); };
     m_field.onDockMiniMap = [this] { m_miniMap.dock(); };
 
-    m_miniMap.onCentreField = [this](board::Move cell) { m_field.centerViewOn(cell); };
+    m_miniMap.onCentreField = [this](board::Move cell) { m_field.centreFieldOn(cell); };
     m_miniMap.onCommand = [this](std::uint16_t command) {
         m_field.postCommand(static_cast<Command>(command));
     };
@@ -90,41 +92,66 @@ void GameWindows::wire() {
     m_miniMap.tooltipVisible = [this] { return m_window.tooltip().tooltipVisible(); };
 }
 
-bool GameWindows::SkinChange(const std::string& skinName) {
-    const QPoint miniMapAt = m_miniMap.pos();
-    const bool miniMapShown = m_miniMap.isVisible();
+// The new skin loads on a thread of its own into a copy that carries the numbers a skin may
+// leave out, while the status box tells the stages; the windows keep the old skin whole until
+// the new one is complete, so a skin that fails leaves nothing half-loaded behind.
+bool GameWindows::SkinChange(const std::string& skinName, std::function<void(bool)> done) {
+    if (m_change) {
+        return false;
+    }
+    m_change = std::make_unique<PendingSkinChange>();
+    m_change->next = m_skin;
+    skin::SkinUnload(m_change->next);
+    m_change->done = std::move(done);
+    m_change->miniMapAt = m_miniMap.pos();
+    m_change->miniMapShown = m_miniMap.isVisible();
     m_window.hide();
     m_miniMap.hide();
+
+    m_status.loadStarted();
+    const std::filesystem::path folder = folderHoldingSkin(m_dataFolders, skinName);
+    PendingSkinChange* change = m_change.get();
+    change->load = std::thread([this, change, skinName, folder] {
+        const skin::SkinLoadResult result =
+            skin::SkinLoad(change->next, skinName, folder, [this](std::string_view text) {
+                QMetaObject::invokeMethod(
+                    &m_status, [this, stage = std::string(text)] { m_status.showStatus(stage); },
+                    Qt::QueuedConnection);
+            });
+        QMetaObject::invokeMethod(
+            &m_window, [this, result] { finishSkinChange(result); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void GameWindows::finishSkinChange(skin::SkinLoadResult result) {
+    const std::unique_ptr<PendingSkinChange> change = std::move(m_change);
+    change->load.join();
+    m_status.showStatus({});
+    const bool loaded = result == skin::SkinLoadResult::Loaded && change->next.SkinComplete;
 
     std::array<bool, skin::kSkinMessageCount> shown{};
     for (int i = 0; i < skin::kSkinMessageCount; ++i) {
         shown[i] = m_skin.messages[i].shown;
     }
-
-    const std::string oldName = m_skin.CurrentSkinName;
-    const auto load = [this](const std::string& name) {
+    if (loaded) {
         skin::SkinUnload(m_skin);
-        return skin::SkinLoad(m_skin, name, folderHoldingSkin(m_dataFolders, name)) ==
-                   skin::SkinLoadResult::Loaded &&
-               m_skin.SkinComplete;
-    };
-    // A skin that does not load completely gives way to the one the windows had.
-    const bool loaded = load(skinName);
-    if (!loaded) {
-        load(oldName);
+        m_skin = std::move(change->next);
+    } else {
+        skin::SkinUnload(change->next);
     }
 
     m_field.layOut();
     m_window.applySkin();
     m_miniMap.applySkin();
-    m_miniMap.move(miniMapAt);
+    m_miniMap.move(change->miniMapAt);
     m_window.centreOnWorkArea();
     m_field.syncButtons();
     for (int i = 0; i < skin::kSkinMessageCount; ++i) {
         m_window.showMessage(static_cast<skin::SkinMessage>(i), shown[i]);
     }
     m_window.show();
-    if (miniMapShown) {
+    if (change->miniMapShown) {
         m_miniMap.show();
     }
     m_window.activateWindow();
@@ -132,7 +159,15 @@ bool GameWindows::SkinChange(const std::string& skinName) {
         m_field.postCommand(Command::DockMiniMap);
     }
     m_window.update();
-    return loaded;
+    if (change->done) {
+        change->done(loaded);
+    }
+}
+
+GameWindows::PendingSkinChange::~PendingSkinChange() {
+    if (load.joinable()) {
+        load.join();
+    }
 }
 
 }  // namespace tessarine::game

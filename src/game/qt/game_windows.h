@@ -1,14 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/board.h"
 #include "game/qt/field_window.h"
 #include "skin/loaded_skin.h"
+#include "skin/skin_load.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/mini_map_window.h"
+#include "ui/qt/status_window.h"
 
 namespace tessarine::game {
 
@@ -24,15 +29,27 @@ public:
     void open();
 
     // Replaces the skin while the program runs; the game goes on, the messages shown stay shown.
-    // Returns false, and goes back to the old skin, when the new one does not load completely.
-    bool SkinChange(const std::string& skinName);
+    // The skin loads without holding the window thread, with the status box; `done` is told
+    // whether the new skin was taken. One that does not load completely leaves the old skin in
+    // place. Returns false, doing nothing, while an earlier change is still loading.
+    bool SkinChange(const std::string& skinName, std::function<void(bool loaded)> done = {});
 
     ui::MainWindow& mainWindow() { return m_window; }
     ui::MiniMapWindow& miniMap() { return m_miniMap; }
     FieldWindow& field() { return m_field; }
 
 private:
+    struct PendingSkinChange {
+        skin::LoadedSkin next;
+        std::thread load;
+        std::function<void(bool)> done;
+        QPoint miniMapAt;
+        bool miniMapShown = false;
+        ~PendingSkinChange();
+    };
+
     void wire();
+    void finishSkinChange(skin::SkinLoadResult result);
     void applyShapes();
 
     skin::LoadedSkin& m_skin;
@@ -40,6 +57,9 @@ private:
     ui::MainWindow m_window;
     ui::MiniMapWindow m_miniMap;
     FieldWindow m_field;
+    ui::StatusBox m_status;
+    // Destroyed first: its thread is joined while the windows it posts to still exist.
+    std::unique_ptr<PendingSkinChange> m_change;
 };
 
 }  // namespace tessarine::game

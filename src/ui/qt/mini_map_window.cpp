@@ -1,17 +1,19 @@
 #include "ui/qt/mini_map_window.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
+#include "ui/main_window_placement.h"
 #include "ui/mini_map_composer.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/skin_cursors.h"
 
 namespace tessarine::ui {
 
-MiniMapWindow::MiniMapWindow(skin::LoadedSkin& skin, const board::Board& board,
-                             QWidget* mainWindow)
+MiniMapWindow::MiniMapWindow(skin::LoadedSkin& skin, const board::Board& board, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint),
       m_skin(skin),
       m_board(board),
@@ -43,8 +45,24 @@ void MiniMapWindow::centreOn(board::Move cell) {
 void MiniMapWindow::dock() {
     const QPoint client = m_mainWindow->mapToGlobal(QPoint(0, 0));
     const skin::Point to = DockTo(m_skin.miniMap, {client.x(), client.y()});
-    move(to.x, to.y);
+    moveReachable(to);
     m_input.docked = true;
+}
+
+// The whole mini map is its handle: wherever it is put, enough of it stays on a screen to be
+// dragged back.
+void MiniMapWindow::moveReachable(skin::Point corner) {
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(corner.x, corner.y));
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        const QRect work = screen->availableGeometry();
+        corner = keepDragHandleReachable(
+            corner, {0, 0, width(), height()},
+            {work.left(), work.top(), work.left() + work.width(), work.top() + work.height()});
+    }
+    move(corner.x, corner.y);
 }
 
 void MiniMapWindow::paintEvent(QPaintEvent*) {
@@ -78,15 +96,15 @@ void MiniMapWindow::apply(const MiniMapReaction& reaction) {
         onCentreField(*reaction.centerFieldOn);
     }
     if (reaction.moveWindowTo) {
-        move(reaction.moveWindowTo->x, reaction.moveWindowTo->y);
+        moveReachable(*reaction.moveWindowTo);
     }
     if (reaction.outline) {
         const QPoint at(reaction.outline->topLeft.x, reaction.outline->topLeft.y);
         switch (reaction.outline->change) {
             case DragOutline::Change::Show:
-                m_outline.begin(m_skin.miniMapOutline ? toQRegion(*m_skin.miniMapOutline)
-                                                      : QRegion(rect()),
-                                at);
+                m_outline.begin(
+                    m_skin.miniMapOutline ? toQRegion(*m_skin.miniMapOutline) : QRegion(rect()),
+                    at);
                 break;
             case DragOutline::Change::Move:
                 m_outline.moveTo(at);
@@ -98,11 +116,10 @@ void MiniMapWindow::apply(const MiniMapReaction& reaction) {
     }
     if (reaction.feedback) {
         using settings::FeedbackEvent;
-        const auto which = *reaction.feedback == FeedbackEvent::FB_DRAG
-                               ? skin::SkinCursor::MiniMapWindowMoving
-                           : *reaction.feedback == FeedbackEvent::FB_MAP_DRAG
-                               ? skin::SkinCursor::MiniMapMoving
-                               : skin::SkinCursor::MiniMapNormal;
+        const auto which =
+            *reaction.feedback == FeedbackEvent::FB_DRAG ? skin::SkinCursor::MiniMapWindowMoving
+            : *reaction.feedback == FeedbackEvent::FB_MAP_DRAG ? skin::SkinCursor::MiniMapMoving
+                                                               : skin::SkinCursor::MiniMapNormal;
         setCursor(skinCursor(m_skin, which));
     }
     if (onTooltip) {
@@ -137,8 +154,8 @@ void MiniMapWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MiniMapWindow::mouseMoveEvent(QMouseEvent* event) {
-    apply(m_input.pointerMoved(m_skin,
-                               context(event->position(), event->globalPosition(), event->buttons())));
+    apply(m_input.pointerMoved(
+        m_skin, context(event->position(), event->globalPosition(), event->buttons())));
 }
 
 }  // namespace tessarine::ui

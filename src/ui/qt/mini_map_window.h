@@ -48,6 +48,7 @@ private:
     MiniMapContext context(const QPointF& position, const QPointF& screen,
                            Qt::MouseButtons buttons) const;
     void apply(const MiniMapReaction& reaction);
+    void moveReachable(skin::Point corner);
 
     skin::LoadedSkin& m_skin;
     const board::Board& m_board;
