@@ -22,9 +22,8 @@ protected:
                       {"twenty.bmp", test::bmpOf(test::solid(20, 10, kOpaqueWhite))},
                       {"text.bmp", bytesOf("not a picture")},
                       {"cut.bmp", [] {
-                           test::Bytes bytes = test::bmpOf(test::solid(4, 4, kOpaqueWhite));
-                           bytes.resize(bytes.size() - 3);
-                           return bytes;
+                           const test::Bytes bytes = test::bmpOf(test::solid(4, 4, kOpaqueWhite));
+                           return test::Bytes(bytes.begin(), bytes.end() - 3);
                        }()}}));
     }
 
