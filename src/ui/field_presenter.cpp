@@ -16,17 +16,6 @@ MarkLook toLook(game::MarkLook look) {
     return look == game::MarkLook::MostRecent ? MarkLook::MostRecent : MarkLook::Resting;
 }
 
-skin::Rect unite(const skin::Rect& a, const skin::Rect& b) {
-    if (a.isEmpty()) {
-        return b;
-    }
-    if (b.isEmpty()) {
-        return a;
-    }
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 FieldPresenter::FieldPresenter(const skin::LoadedSkin& skin, FieldHost& host,
@@ -257,7 +246,7 @@ void FieldPresenter::drawDangerMarks(board::Side sideToMove, bool shown) {
         const std::int32_t size = m_skin.field.checkSize;
         for (const board::Move& cell : cells) {
             const skin::Point p = cellPixel(view, size, cell);
-            area = unite(area, {p.x, p.y, p.x + size, p.y + size});
+            area = skin::bounding(area, {p.x, p.y, p.x + size, p.y + size});
         }
         show(area);
     });

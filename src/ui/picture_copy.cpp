@@ -17,17 +17,6 @@ skin::Rect areaAt(skin::Point at, std::int64_t width, std::int64_t height) {
             clamp32(at.y + std::max<std::int64_t>(height, 0))};
 }
 
-skin::Rect bounding(const skin::Rect& a, const skin::Rect& b) {
-    if (a.isEmpty()) {
-        return b;
-    }
-    if (b.isEmpty()) {
-        return a;
-    }
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 void fillArea(skin::Image& target, const skin::Rect& area, skin::Pixel value) {
     const skin::Rect inside = intersect(area, target.bounds());
     if (inside.isEmpty()) {

@@ -15,8 +15,7 @@ std::int32_t clamp32(std::int64_t value);
 // The rectangle of that size at `at`; far edges stop at the end of the coordinate range.
 skin::Rect areaAt(skin::Point at, std::int64_t width, std::int64_t height);
 
-// The smallest rectangle holding both; an empty one counts as nothing.
-skin::Rect bounding(const skin::Rect& a, const skin::Rect& b);
+using skin::bounding;
 
 // Fills the part of the area that lies in the target.
 void fillArea(skin::Image& target, const skin::Rect& area, skin::Pixel value);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/recording_view.h"
+#include "game/session_fixture.h"
 #include "skin/button_group_names.h"
 
 namespace tessarine::game {
@@ -21,63 +22,12 @@ using testing::ScriptedPrompter;
 constexpr PlayerKind Human = PlayerKind::Human;
 constexpr PlayerKind Computer = PlayerKind::Computer;
 
-class GameSessionTest : public ::testing::Test {
+class GameSessionTest : public testing::SessionFixture {
 protected:
-    board::Board board;
-    RecordingView view;
-    ScriptedPrompter prompter;
-    std::uint32_t now = 0;
-    std::unique_ptr<GameSession> session;
-
-    // Creates the session as the field window does, and lets the posted first New game run.
-    void open(PlayerKind x, PlayerKind o, GameOptions options = {}) {
-        SessionSetup setup;
-        setup.playerKinds = {x, o};
-        setup.options = options;
-        session =
-            std::make_unique<GameSession>(board, view, prompter, setup, [this] { return now; });
-        view.options = &session->options();
-        session->start();
-        deliverPosted();
-    }
-
-    // Runs the posted work in order, as the window thread's message loop would.
-    void deliverPosted() {
-        while (!view.posted.empty()) {
-            RecordingView::Posted item = view.posted.front();
-            view.posted.pop_front();
-            if (std::holds_alternative<RecordingView::NewGameReset>(item)) {
-                session->resetForNewGame();
-            } else if (std::get<Command>(item) == Command::NewGame) {
-                session->newGame();
-            }
-        }
-    }
-
     void newGame() {
         session->newGame();
         deliverPosted();
     }
-
-    // Plays the computer's answer for the position it was woken for.
-    void computerPlays(Move cell) {
-        ASSERT_GT(view.wakes, 0) << "the computer was not woken";
-        view.wakes = 0;
-        ASSERT_TRUE(session->placeComputerMove(session->computerTicket(), cell));
-    }
-
-    // Plays alternately through the mouse (both sides human) or the mouse and the computer.
-    void play(const std::vector<Move>& moves) {
-        for (const Move& m : moves) {
-            if (session->isLocalTurn()) {
-                session->clickCell(m);
-            } else {
-                computerPlays(m);
-            }
-        }
-    }
-
-    std::int32_t top() const { return session->moves().top(); }
 };
 
 // Moves that never make five in a row: X on row 0 and O on row 3, two columns apart.
