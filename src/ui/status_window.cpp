@@ -1,6 +1,7 @@
 #include "ui/status_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/picture_copy.h"
 
@@ -41,6 +42,71 @@ StatusUpdate StatusWindow::showStatus(std::string_view text, const StatusMeasure
     update.kind = StatusUpdate::Kind::ShowAndGrow;
     update.growth = statusGrowth(update.window);
     return update;
+}
+
+StatusPacer::StatusPacer(StatusMeasure measure, const skin::Rect& workArea)
+    : m_measure(std::move(measure)), m_workArea(workArea) {}
+
+StatusFrame StatusPacer::stageReported(std::string_view text) {
+    if (!m_mayAppear) {
+        m_newest = cutWindowText(text);
+        return {};
+    }
+    if (growing() && !text.empty()) {
+        m_waiting = cutWindowText(text);
+        return {};
+    }
+    m_waiting.reset();
+    return show(text);
+}
+
+StatusFrame StatusPacer::appearDelayEnded() {
+    if (m_mayAppear) {
+        return {};
+    }
+    m_mayAppear = true;
+    if (m_newest.empty()) {
+        return {};
+    }
+    return show(std::exchange(m_newest, std::string()));
+}
+
+StatusFrame StatusPacer::growthPauseEnded() {
+    if (!growing()) {
+        return {};
+    }
+    ++m_step;
+    if (m_step < m_growth.size()) {
+        return paint(m_growth[m_step], true);
+    }
+    m_growth.clear();
+    m_step = 0;
+    if (m_waiting) {
+        const std::string text = *std::exchange(m_waiting, std::nullopt);
+        return show(text);
+    }
+    return paint(m_full, false);
+}
+
+StatusFrame StatusPacer::show(std::string_view text) {
+    const StatusUpdate update = m_window.showStatus(text, m_measure, m_workArea);
+    m_growth.clear();
+    m_step = 0;
+    if (update.kind == StatusUpdate::Kind::Hide) {
+        m_waiting.reset();
+        return {StatusFrame::Kind::Hide, {}, {}, {}, false};
+    }
+    m_layout = update.layout;
+    m_full = update.window;
+    if (update.kind == StatusUpdate::Kind::ShowAndGrow && !update.growth.empty()) {
+        m_growth = update.growth;
+        return paint(m_growth.front(), true);
+    }
+    return paint(m_full, false);
+}
+
+StatusFrame StatusPacer::paint(const skin::Rect& window, bool growing) const {
+    return {StatusFrame::Kind::Paint, window, m_layout, m_window.text(), growing};
 }
 
 std::vector<skin::Rect> statusGrowth(const skin::Rect& full) {

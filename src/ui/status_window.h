@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ inline constexpr skin::Rgb kBackground{131, 153, 177};
 inline constexpr skin::Rgb kTitleColour{0, 0, 238};
 inline constexpr skin::Rgb kTextColour{0, 0, 0};
 inline constexpr std::int32_t kGrowthPauseMs = 5;
+// A load that ends sooner shows no box at all.
+inline constexpr std::int32_t kAppearDelayMs = 150;
 inline constexpr const char* kTitle = "Tessarine v2.4";
 }  // namespace status_look
 
@@ -66,6 +69,50 @@ public:
 private:
     std::string m_text;
     bool m_visible = false;
+};
+
+// One picture of the status box over time.
+struct StatusFrame {
+    enum class Kind : std::uint8_t { None, Hide, Paint };
+    Kind kind = Kind::None;
+    skin::Rect window;    // the box's place and size on the screen in this frame
+    StatusLayout layout;  // the content at full size, stretched to `window` while it grows
+    std::string text;
+    bool growing = false;  // another frame of the growth follows after kGrowthPauseMs
+
+    friend bool operator==(const StatusFrame&, const StatusFrame&) = default;
+};
+
+// The status box of a load that runs on another thread while the window thread stays free.
+// The box appears only when the load outlasts kAppearDelayMs, with the newest stage reported
+// by then, and grows one step per kGrowthPauseMs through the same rectangles as StatusWindow
+// gives. A stage reported while it grows waits for the growth to end; earlier waiting stages
+// are passed over, since they are already done. The end of the load (an empty text) hides the
+// box at once, even in the middle of its growth.
+class StatusPacer {
+public:
+    StatusPacer(StatusMeasure measure, const skin::Rect& workArea);
+
+    StatusFrame stageReported(std::string_view text);
+    StatusFrame appearDelayEnded();
+    StatusFrame growthPauseEnded();
+
+    bool growing() const { return m_step < m_growth.size(); }
+
+private:
+    StatusFrame show(std::string_view text);
+    StatusFrame paint(const skin::Rect& window, bool growing) const;
+
+    StatusWindow m_window;
+    StatusMeasure m_measure;
+    skin::Rect m_workArea;
+    bool m_mayAppear = false;
+    std::string m_newest;                  // the newest stage before the box may appear
+    std::optional<std::string> m_waiting;  // a stage reported during the growth
+    StatusLayout m_layout;
+    skin::Rect m_full;
+    std::vector<skin::Rect> m_growth;
+    std::size_t m_step = 0;
 };
 
 // The growth of a box of full size `full` out of its centre: from 5 by 5 with steps of 20 and 7

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 namespace tessarine::ui {
 namespace {
@@ -50,6 +51,74 @@ TEST(StatusWindow, GrowthStartsWithStepsOfNineteenAndSix) {
     EXPECT_EQ(steps[1], (skin::Rect{29, 7, 71, 23}));  // 42 by 16 (steps 18 and 5)
     EXPECT_EQ(steps.back(), (skin::Rect{0, 0, 100, 30}));
     EXPECT_TRUE(statusGrowth({0, 0, 3, 3}).empty());
+}
+
+using Kind = StatusFrame::Kind;
+
+TEST(StatusPacer, AQuickLoadShowsNothing) {
+    StatusPacer pacer(measure(), kWorkArea);
+    for (const char* stage : {"Loading skin parametrs ... ", "Loading timer ... ", ""}) {
+        EXPECT_EQ(pacer.stageReported(stage).kind, Kind::None) << stage;
+    }
+    EXPECT_EQ(pacer.appearDelayEnded().kind, Kind::None);
+    EXPECT_EQ(pacer.growthPauseEnded().kind, Kind::None);
+    EXPECT_FALSE(pacer.growing());
+}
+
+// A slow load: the box appears with the newest stage, grows through every step of the growth
+// one pause at a time, and a stage reported meanwhile shows once the growth has ended.
+TEST(StatusPacer, ASlowLoadGrowsStepByStepAndKeepsTheStagesInOrder) {
+    StatusPacer pacer(measure(), kWorkArea);
+    pacer.stageReported("Loading skin parametrs ... ");
+    pacer.stageReported("Loading timer ... ");
+
+    // "Loading timer ... " is 126 pixels wide: a box of 132 by 49.
+    const skin::Rect full{434, 325, 566, 374};
+    const std::vector<skin::Rect> growth = statusGrowth(full);
+    ASSERT_GE(growth.size(), 3u);
+    std::vector<StatusFrame> frames{pacer.appearDelayEnded()};
+    EXPECT_EQ(pacer.appearDelayEnded().kind, Kind::None);  // only once
+    while (pacer.growing()) {
+        if (frames.size() == 2) {
+            // Both done while the box grows; only the newest is shown after it.
+            EXPECT_EQ(pacer.stageReported("Loading buttons ... ").kind, Kind::None);
+            EXPECT_EQ(pacer.stageReported("Loading cursors ... ").kind, Kind::None);
+        }
+        frames.push_back(pacer.growthPauseEnded());
+    }
+    ASSERT_EQ(frames.size(), growth.size() + 1);
+    for (std::size_t i = 0; i < growth.size(); ++i) {
+        EXPECT_EQ(frames[i].kind, Kind::Paint) << i;
+        EXPECT_EQ(frames[i].window, growth[i]) << i;
+        EXPECT_EQ(frames[i].layout.client, (BoxSize{132, 49})) << i;
+        EXPECT_EQ(frames[i].text, "Loading timer ... ") << i;
+        EXPECT_TRUE(frames[i].growing) << i;
+    }
+    // "Loading cursors ... " (20 characters, 140 pixels) in its own box, grown no more.
+    const StatusFrame last = frames.back();
+    EXPECT_EQ(last.kind, Kind::Paint);
+    EXPECT_EQ(last.text, "Loading cursors ... ");
+    EXPECT_EQ(last.window, (skin::Rect{427, 325, 573, 374}));
+    EXPECT_FALSE(last.growing);
+
+    const StatusFrame next = pacer.stageReported("Loading field ... ");
+    EXPECT_EQ(next.kind, Kind::Paint);
+    EXPECT_EQ(next.text, "Loading field ... ");
+    EXPECT_FALSE(next.growing);
+    EXPECT_EQ(pacer.stageReported("").kind, Kind::Hide);
+    EXPECT_EQ(pacer.growthPauseEnded().kind, Kind::None);
+}
+
+TEST(StatusPacer, TheEndOfTheLoadHidesTheBoxInTheMiddleOfItsGrowth) {
+    StatusPacer pacer(measure(), kWorkArea);
+    pacer.stageReported("Loading minimap ... ");
+    ASSERT_EQ(pacer.appearDelayEnded().kind, Kind::Paint);
+    ASSERT_EQ(pacer.growthPauseEnded().kind, Kind::Paint);
+    pacer.stageReported("Loading main bitmap ... ");  // waits for the growth
+    EXPECT_EQ(pacer.stageReported("").kind, Kind::Hide);
+    EXPECT_FALSE(pacer.growing());
+    // Neither the rest of the growth nor the waiting stage shows after the end.
+    EXPECT_EQ(pacer.growthPauseEnded().kind, Kind::None);
 }
 
 }  // namespace

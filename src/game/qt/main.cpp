@@ -1,6 +1,7 @@
 // Tessarine's entry point: start-up, the event loop and shutdown.
 
 #include <QApplication>
+#include <memory>
 
 #include "ai/random_source.h"
 #include "board/board.h"
@@ -8,9 +9,9 @@
 #include "game/qt/startup.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
-#include "ui/qt/status_window.h"
 
 int main(int argc, char** argv) {
+    using namespace tessarine;
     // Shaped windows, moving windows and pointer grabs need X11; under Wayland the program runs
     // through XWayland unless another platform was asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -18,22 +19,29 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
+    // Until the game's windows are open, only the end of start-up ends the program; closing an
+    // error box must not end it with a success code first.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    tessarine::board::Board board;
-    tessarine::ui::StatusBox status;
-    tessarine::skin::LoadedSkin skin;
-    if (tessarine::game::loadStartupSkin(skin, "MainSkin", status) ==
-        tessarine::game::StartupSkin::EndProgram) {
-        return 1;
-    }
-    tessarine::ai::seedProcessRandomFromClock();
+    board::Board board;
+    skin::LoadedSkin skin;
+    std::unique_ptr<game::GameWindows> windows;
+    game::StartupSkinLoad startup(skin, "MainSkin", game::dataFolders());
+    startup.start([&](game::StartupSkin outcome) {
+        if (outcome == game::StartupSkin::EndProgram) {
+            QApplication::exit(1);
+            return;
+        }
+        ai::seedProcessRandomFromClock();
+        windows = std::make_unique<game::GameWindows>(skin, board, game::dataFolders());
+        QApplication::setQuitOnLastWindowClosed(true);
+        windows->open();
+    });
 
-    int result = 0;
-    {
-        tessarine::game::GameWindows windows(skin, board, tessarine::game::dataFolders());
-        windows.open();
-        result = application.exec();
+    const int result = QApplication::exec();
+    if (windows) {
+        windows.reset();
+        skin::SkinUnload(skin);
     }
-    tessarine::skin::SkinUnload(skin);
     return result;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QMessageBox>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "skin/loaded_skin.h"
+#include "skin/skin_load.h"
 #include "ui/qt/status_window.h"
 
 namespace tessarine::game {
@@ -20,10 +25,43 @@ std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>
 
 enum class StartupSkin { Loaded, EndProgram };
 
-// Loads the skin the settings name, with the status window showing the stages. A skin that
-// cannot be read, or is incomplete, is unloaded and the player is asked whether to choose
-// another; without the Options dialog to choose one in, both answers end the program.
-StartupSkin loadStartupSkin(skin::LoadedSkin& skin, const std::string& skinName,
-                            ui::StatusBox& status);
+// Loads the skin the settings name at start-up. The load runs on a thread of its own while the
+// window thread keeps its event loop: the stages reach the status box through queued calls, and
+// the box shows only when the load takes long enough to need it. A skin that cannot be read, or
+// is incomplete, is unloaded and the player is asked whether to choose another; without the
+// Options dialog to choose one in, both answers end the program.
+class StartupSkinLoad {
+public:
+    // The skin is looked for in `folders`, in order (see dataFolders).
+    StartupSkinLoad(skin::LoadedSkin& skin, std::string skinName,
+                    std::vector<std::filesystem::path> folders);
+    // Waits for the load's thread, which has always finished its work by the time the program
+    // ends, since the event loop only ends after `done`.
+    ~StartupSkinLoad();
+
+    StartupSkinLoad(const StartupSkinLoad&) = delete;
+    StartupSkinLoad& operator=(const StartupSkinLoad&) = delete;
+
+    // Starts the load. `done` is called on the window thread: Loaded once the skin is complete,
+    // or EndProgram once the player has answered the error box. Until then the window thread
+    // must not touch the skin.
+    void start(std::function<void(StartupSkin)> done);
+
+    const ui::StatusBox& statusBox() const { return m_status; }
+    // The error box while it waits for the player's answer, or null.
+    QMessageBox* errorBox() const { return m_error.get(); }
+
+private:
+    void finish(skin::SkinLoadResult result);
+    void askAndEnd(const QString& text, QMessageBox::StandardButtons buttons);
+
+    skin::LoadedSkin& m_skin;
+    std::string m_skinName;
+    std::vector<std::filesystem::path> m_folders;
+    std::function<void(StartupSkin)> m_done;
+    ui::StatusBox m_status;
+    std::unique_ptr<QMessageBox> m_error;
+    std::thread m_load;
+};
 
 }  // namespace tessarine::game

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <string_view>
 
@@ -10,25 +11,31 @@
 namespace tessarine::ui {
 
 // The framed box in the middle of the screen that tells which stage of a skin load is under way.
-// The core's StatusWindow decides its size, place and growth; this window measures the texts
-// and paints.
+// The core's StatusPacer decides when it appears, its size, place and growth; this window
+// measures the texts, runs the two timers and paints.
 class StatusBox : public QWidget {
 public:
     StatusBox();
 
-    // Shows a stage; an empty text hides the box.
+    // A load has begun: the box may appear once it has run for kAppearDelayMs.
+    void loadStarted();
+    // A stage of the load; an empty text (the load has ended) hides the box.
     void showStatus(std::string_view text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    StatusWindow m_state;
-    StatusLayout m_layout;
+    void apply(const StatusFrame& frame);
+
     QString m_title;
-    QString m_text;
     QFont m_titleFont;
     QFont m_textFont;
+    StatusPacer m_pacer;
+    QTimer m_appear;
+    QTimer m_growth;
+    StatusLayout m_layout;
+    QString m_text;
 };
 
 }  // namespace tessarine::ui
