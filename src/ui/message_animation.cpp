@@ -43,4 +43,12 @@ std::vector<skin::SkinMessage> tickMessages(skin::LoadedSkin& skin) {
     return stepped;
 }
 
+skin::Rect messageArea(const skin::LoadedSkin& skin, skin::SkinMessage message) {
+    const auto index = static_cast<std::size_t>(message);
+    if (index >= skin.messages.size() || !skin.messages[index].shape) {
+        return {};
+    }
+    return skin.messages[index].shape->boundingRect();
+}
+
 }  // namespace tessarine::ui

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
+#include <QTest>
 #include <filesystem>
+#include <vector>
 
 #include "skin/skin_load.h"
+#include "ui/message_animation.h"
+#include "ui/qt/qt_conversions.h"
 
 namespace tessarine::ui {
 namespace {
@@ -32,9 +37,146 @@ TEST_F(MainWindowTest, TakesTheSkinsSizeAndShape) {
     // The shape is the skin's: inside where the skin's region is, outside elsewhere.
     for (const QPoint p : {QPoint(0, 0), QPoint(skin.main.width / 2, skin.main.height / 2),
                            QPoint(skin.main.width - 1, 0), QPoint(5, skin.main.height - 1)}) {
-        EXPECT_EQ(mask.contains(p), skin.mainShape->contains(p.x(), p.y())) << p.x() << "," << p.y();
+        EXPECT_EQ(mask.contains(p), skin.mainShape->contains(p.x(), p.y()))
+            << p.x() << "," << p.y();
     }
     EXPECT_TRUE(mask.contains(QPoint(skin.main.width / 2, skin.main.height / 2)));
+}
+
+// Records the region of every paint event the window receives.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+    QRegion all() const {
+        QRegion united;
+        for (const QRegion& r : regions) {
+            united += r;
+        }
+        return united;
+    }
+    std::vector<QRegion> regions;
+};
+
+QRect toQRect(const skin::Rect& r) {
+    return QRect(r.left, r.top, static_cast<int>(r.width()), static_cast<int>(r.height()));
+}
+
+// A window that waits for the player: the clocks tick, messages animate. Each change repaints
+// its own rectangles only, and the window still shows exactly what a whole composition gives.
+class MainWindowIdleTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        window = std::make_unique<MainWindow>(skin);
+        window->sceneProvider = [this] { return scene; };
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(50);
+    }
+    void TearDown() override {
+        window.reset();
+        MainWindowTest::TearDown();
+    }
+
+    // What the window shows inside its shape against a whole composition of the same state.
+    void expectShowsWholeComposition(const char* what) {
+        const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole =
+            toQImage(composeMainWindow(skin, scene)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size()) << what;
+        int differing = 0;
+        for (const QRect& r : window->mask()) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    differing += shown.pixel(x, y) != whole.pixel(x, y);
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << what;
+    }
+
+    // Areas the window may repaint on its own at any time: the focus message follows the
+    // keyboard focus.
+    QRegion focusArea() const { return toQRect(messageArea(skin, skin::SkinMessage::MsgFocus)); }
+
+    MainWindowScene scene;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowIdleTest, TheClocksRepaintOnlyTheirRows) {
+    const QRegion clocks = QRegion(toQRect(clockArea(skin, 0))) + toQRect(clockArea(skin, 1));
+    ASSERT_FALSE(clocks.isEmpty());
+    PaintRecorder recorder(*window);
+    scene.clockMs = {61'000, 125'000};
+    window->clocksChanged();
+    QTRY_VERIFY(!recorder.regions.empty());
+    EXPECT_TRUE((recorder.all() - clocks - focusArea()).isEmpty());
+    expectShowsWholeComposition("after a clock tick");
+}
+
+TEST_F(MainWindowIdleTest, MessagesAndTheirAnimationRepaintOnlyTheirRectangles) {
+    // Every message with more than one frame, shown: the animation timer steps them.
+    QRegion animated;
+    for (int m = 0; m < skin::kSkinMessageCount; ++m) {
+        const auto message = static_cast<skin::SkinMessage>(m);
+        if (skin.messages[m].maxFrame > 1 && skin.messages[m].shape) {
+            window->showMessage(message, true);
+            animated += toQRect(messageArea(skin, message));
+        }
+    }
+    ASSERT_FALSE(animated.isEmpty()) << "MainSkin has animated messages";
+    QTest::qWait(50);
+    PaintRecorder recorder(*window);
+    QTest::qWait(std::max(10, skin.main.tickTime) * 6);
+    ASSERT_FALSE(recorder.regions.empty());
+    EXPECT_TRUE((recorder.all() - animated - focusArea()).isEmpty());
+    expectShowsWholeComposition("after animation ticks");
+
+    recorder.regions.clear();
+    window->showMessage(skin::SkinMessage::MsgPressNew, true);
+    const QRegion pressNew = toQRect(messageArea(skin, skin::SkinMessage::MsgPressNew));
+    ASSERT_FALSE(pressNew.isEmpty());
+    QTRY_VERIFY(recorder.all().intersects(pressNew));
+    EXPECT_TRUE((recorder.all() - animated - pressNew - focusArea()).isEmpty());
+    expectShowsWholeComposition("after a message is shown");
+}
+
+TEST_F(MainWindowIdleTest, AButtonChangeRepaintsTheButtonOnly) {
+    ASSERT_FALSE(skin.buttons.groups.empty());
+    PaintRecorder recorder(*window);
+    const std::string group = skin.buttons.groups.front().name;
+    window->applyButtons(skin.buttons.SetGroupEnabled(group, false));
+    QTRY_VERIFY(!recorder.regions.empty());
+    QRegion buttons;
+    for (const skin::SkinButton& button : skin.buttons.groups.front().buttons) {
+        if (button.shape) {
+            buttons += toQRect(button.shape->boundingRect());
+        }
+    }
+    // The animation may repaint its messages meanwhile.
+    QRegion messages;
+    for (int m = 0; m < skin::kSkinMessageCount; ++m) {
+        messages += toQRect(messageArea(skin, static_cast<skin::SkinMessage>(m)));
+    }
+    EXPECT_TRUE((recorder.all() - buttons - messages).isEmpty());
+    expectShowsWholeComposition("after a group is disabled");
+}
+
+TEST_F(MainWindowIdleTest, AChangedSceneIsDrawnEvenUnannounced) {
+    scene.clockMs = {3'000, 4'000};
+    scene.fieldWindow = {20, 50, 300, 400};
+    window->update(0, 0, 1, 1);
+    QTest::qWait(50);
+    expectShowsWholeComposition("after the scene changed");
 }
 
 }  // namespace

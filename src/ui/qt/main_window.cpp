@@ -4,11 +4,14 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "game/commands.h"
 #include "ui/main_window_placement.h"
@@ -18,6 +21,17 @@
 
 namespace tessarine::ui {
 
+namespace {
+
+QRect toQRect(const skin::Rect& r) {
+    if (r.isEmpty()) {
+        return {};
+    }
+    return {r.left, r.top, static_cast<int>(r.width()), static_cast<int>(r.height())};
+}
+
+}  // namespace
+
 MainWindow::MainWindow(skin::LoadedSkin& skin)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_skin(skin), m_tooltip(skin, this) {
     setObjectName(QStringLiteral("Tessarine"));
@@ -26,8 +40,14 @@ MainWindow::MainWindow(skin::LoadedSkin& skin)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     connect(&m_animation, &QTimer::timeout, this, [this] {
-        if (!tickMessages(m_skin).empty()) {
-            update();
+        // The frames of this tick are shown at once, in one paint, as the tick's own work.
+        QRegion stepped;
+        for (const skin::SkinMessage message : tickMessages(m_skin)) {
+            stepped += toQRect(messageArea(m_skin, message));
+        }
+        if (!stepped.isEmpty()) {
+            m_stale += stepped;
+            repaint(stepped);
         }
     });
     applySkin();
@@ -46,7 +66,23 @@ void MainWindow::applySkin() {
     }
     setCursor(skinCursor(m_skin, skin::SkinCursor::MainNormal));
     m_animation.start(std::max(10, m_skin.main.tickTime));
+    m_composeAll = true;
+    m_stale = QRegion();
     update();
+}
+
+void MainWindow::recompose(const skin::Rect& area) {
+    if (area.isEmpty()) {
+        return;
+    }
+    const QRect rect = toQRect(area);
+    m_stale += rect;
+    update(rect);
+}
+
+void MainWindow::clocksChanged() {
+    recompose(clockArea(m_skin, 0));
+    recompose(clockArea(m_skin, 1));
 }
 
 void MainWindow::centreOnWorkArea() {
@@ -79,23 +115,62 @@ void MainWindow::beginOutline() {
 }
 
 void MainWindow::showMessage(skin::SkinMessage message, bool shown) {
-    ShowMessage(m_skin, message, shown);
-    update();
+    recompose(ShowMessage(m_skin, message, shown).boundingRect());
 }
 
 void MainWindow::applyButtons(const skin::ButtonReaction& reaction) {
     for (const skin::TooltipRequest& request : reaction.tooltip) {
         m_tooltip.request(request);
     }
-    if (!reaction.isEmpty()) {
-        update();
+    for (const skin::Region& shape : reaction.repaint) {
+        recompose(shape.boundingRect());
+    }
+    if (reaction.repaintAll) {
+        recompose(buttonsArea(m_skin.buttons));
     }
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+void MainWindow::composeStale(const MainWindowScene& scene, const QRegion& painted) {
+    if (m_composeAll || m_picture.width() != m_skin.main.width ||
+        m_picture.height() != m_skin.main.height) {
+        m_picture = composeMainWindow(m_skin, scene);
+        m_shown = m_picture.isEmpty() ? QImage()
+                                      : QImage(reinterpret_cast<uchar*>(m_picture.pixels().data()),
+                                               m_picture.width(), m_picture.height(),
+                                               static_cast<qsizetype>(m_picture.width()) * 4,
+                                               QImage::Format_ARGB32);
+        m_composeAll = false;
+        m_stale = QRegion();
+        m_drawnScene = scene;
+        if (!(QRegion(rect()) - painted).isEmpty()) {
+            update();
+        }
+        return;
+    }
+    QRegion unannounced;
+    for (const skin::Rect& area : sceneChangeAreas(m_skin, m_drawnScene, scene)) {
+        unannounced += toQRect(area);
+    }
+    m_drawnScene = scene;
+    m_stale += unannounced;
+    for (const QRect& r : m_stale) {
+        paintMainWindowArea(m_picture, m_skin, scene,
+                            {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    }
+    m_stale = QRegion();
+    const QRegion unpainted = unannounced - painted;
+    if (!unpainted.isEmpty()) {
+        update(unpainted);
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
     const MainWindowScene scene = sceneProvider ? sceneProvider() : MainWindowScene{};
+    composeStale(scene, event->region());
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), toQImage(composeMainWindow(m_skin, scene)));
+    for (const QRect& r : event->region()) {
+        painter.drawImage(r.topLeft(), m_shown, r);
+    }
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -201,13 +276,11 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::focusInEvent(QFocusEvent*) {
-    focusChanged(m_skin, true);
-    update();
+    recompose(focusChanged(m_skin, true).boundingRect());
 }
 
 void MainWindow::focusOutEvent(QFocusEvent*) {
-    focusChanged(m_skin, false);
-    update();
+    recompose(focusChanged(m_skin, false).boundingRect());
 }
 
 }  // namespace tessarine::ui

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "skin/image.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_buttons.h"
 #include "ui/main_window_composer.h"
@@ -20,11 +22,16 @@ namespace tessarine::ui {
 // The skin made visible: a frameless window cut to the skin's shape, showing its main picture
 // with the clocks, the messages and the buttons the core composes, dragged by the skin's drag
 // handle. Its buttons issue command numbers; it decides nothing about the game.
+//
+// The window keeps the picture it composed. A change composes again and repaints only the
+// rectangles it touches (a message's frame, a button, the clocks); only a new skin composes the
+// whole picture, so a game that waits for the player costs next to nothing.
 class MainWindow : public QWidget {
 public:
     explicit MainWindow(skin::LoadedSkin& skin);
 
-    // Takes the size, shape, pointer and animation period of the skin as it is now loaded.
+    // Takes the size, shape, pointer and animation period of the skin as it is now loaded, and
+    // composes the whole picture at the next paint.
     void applySkin();
 
     // Puts the window in the middle of the screen's work area, counting the mini map in its
@@ -37,8 +44,12 @@ public:
     void showMessage(skin::SkinMessage message, bool shown);
     // Shows what a change of the buttons' states asks for.
     void applyButtons(const skin::ButtonReaction& reaction);
+    // The clocks' readings changed: repaints the two clocks.
+    void clocksChanged();
 
-    // What to draw besides the skin's pictures: the clocks' readings and the field's place.
+    // What to draw besides the skin's pictures: the clocks' readings and the field's place. It
+    // is read at each paint; a part of the scene that differs from the one last drawn is drawn
+    // again even without being announced.
     std::function<MainWindowScene()> sceneProvider;
     // A skin button was clicked.
     std::function<void(std::uint16_t command)> onCommand;
@@ -64,11 +75,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Marks a rectangle of the window to compose again and repaint.
+    void recompose(const skin::Rect& area);
+    // Brings the kept picture in line with the skin's state and the scene.
+    void composeStale(const MainWindowScene& scene, const QRegion& painted);
     void beginOutline();
     // The window has no title bar; this small menu stands in for its system menu.
     void showSystemMenu(QPoint at);
 
     skin::LoadedSkin& m_skin;
+    skin::Image m_picture;     // the window as last composed
+    QImage m_shown;            // m_picture's pixels, seen by Qt without a copy
+    bool m_composeAll = true;  // a new skin: compose the whole picture at the next paint
+    QRegion m_stale;           // the parts of m_picture to compose again before painting
+    MainWindowScene m_drawnScene;
     QTimer m_animation;
     bool m_dragging = false;
     QPoint m_dragStart;      // screen point where the drag began
