@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/version.h"
 #include "skin/geometry.h"
 #include "skin/pixel.h"
 #include "ui/tooltip.h"
@@ -27,7 +28,7 @@ inline constexpr skin::Rgb kTextColour{0, 0, 0};
 inline constexpr std::int32_t kGrowthPauseMs = 5;
 // A load that ends sooner shows no box at all.
 inline constexpr std::int32_t kAppearDelayMs = 150;
-inline constexpr const char* kTitle = "Tessarine v2.4";
+inline constexpr const char* kTitle = game::kVersionText;
 }  // namespace status_look
 
 // The sizes of texts in the status window's two fonts, measured by the front end.
