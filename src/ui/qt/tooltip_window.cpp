@@ -1,9 +1,7 @@
 #include "ui/qt/tooltip_window.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QThread>
 
 namespace tessarine::ui {
 
@@ -21,6 +19,9 @@ TooltipWindow::TooltipWindow(const skin::LoadedSkin& skin, QWidget* owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_delay.setSingleShot(true);
     connect(&m_delay, &QTimer::timeout, this, [this] { apply(m_state.timerFired()); });
+    m_growthPause.setSingleShot(true);
+    m_growthPause.setTimerType(Qt::PreciseTimer);
+    connect(&m_growthPause, &QTimer::timeout, this, [this] { showGrowthFrame(); });
 }
 
 void TooltipWindow::request(const skin::TooltipRequest& request) {
@@ -36,6 +37,7 @@ void TooltipWindow::apply(const TooltipActions& actions) {
         m_delay.stop();
     }
     if (actions.hideWindow) {
+        m_growthPause.stop();
         hide();
     }
     if (actions.startTimerMs) {
@@ -52,20 +54,26 @@ void TooltipWindow::showAndGrow() {
     m_font.setPixelSize(std::max(1, style.fontHeight));
     m_text = QString::fromStdString(m_state.shownText());
     const QFontMetrics metrics(m_font);
-    const BoxSize text{metrics.horizontalAdvance(m_text), metrics.height()};
-    const TooltipGrowth growth = tooltipGrowth(text, style.drawDelay);
+    m_growth =
+        tooltipGrowth({metrics.horizontalAdvance(m_text), metrics.height()}, style.drawDelay);
     move(m_state.point().x, m_state.point().y);
-    resize(std::max(1, growth.initial.width), std::max(1, growth.initial.height));
+    resize(std::max(1, m_growth.initial.width), std::max(1, m_growth.initial.height));
     show();
-    for (const BoxSize& frame : growth.frames) {
+    m_frame = 0;
+    showGrowthFrame();
+}
+
+// One frame of the opening, then the pause before the next; after the last frame's pause the
+// box takes its full size.
+void TooltipWindow::showGrowthFrame() {
+    if (m_frame < m_growth.frames.size()) {
+        const BoxSize& frame = m_growth.frames[m_frame++];
         resize(std::max(1, frame.width), std::max(1, frame.height));
         repaint();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (growth.pauseMs > 0) {
-            QThread::msleep(static_cast<unsigned long>(growth.pauseMs));
-        }
+        m_growthPause.start(m_growth.pauseMs);
+        return;
     }
-    resize(growth.full.width, growth.full.height);
+    resize(std::max(1, m_growth.full.width), std::max(1, m_growth.full.height));
     repaint();
 }
 
