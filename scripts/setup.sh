@@ -1,18 +1,37 @@
 #!/usr/bin/env bash
-# Installs every Debian package Tessarine needs to build, test and run.
+# Installs the Debian packages Tessarine needs.
+#
+#   scripts/setup.sh        everything: build, test, benchmark and run the game headless
+#   scripts/setup.sh play   only what building and playing the game needs
+#
 # Only packages that are missing are installed, so running it again is cheap.
 set -euo pipefail
 
-packages=(
+mode=${1:-all}
+
+play_packages=(
   # toolchain and build
-  build-essential cmake pkg-config clang-format
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  build-essential cmake pkg-config
   # libraries of the game
   qt6-base-dev qt6-qpa-plugins libzip-dev libsdl2-dev fonts-dejavu-core
+)
+work_packages=(
+  # formatting
+  clang-format
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
   # running and looking at the game without a display
   xvfb xauth xdotool x11-utils imagemagick
 )
+
+case "$mode" in
+  play) packages=("${play_packages[@]}") ;;
+  all) packages=("${play_packages[@]}" "${work_packages[@]}") ;;
+  *)
+    echo "usage: $0 [play]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for pkg in "${packages[@]}"; do
