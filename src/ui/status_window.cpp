@@ -44,8 +44,14 @@ StatusUpdate StatusWindow::showStatus(std::string_view text, const StatusMeasure
     return update;
 }
 
-StatusPacer::StatusPacer(StatusMeasure measure, const skin::Rect& workArea)
-    : m_measure(std::move(measure)), m_workArea(workArea) {}
+StatusPacer::StatusPacer(StatusMeasure measure) : m_measure(std::move(measure)) {}
+
+void StatusPacer::loadStarted(const skin::Rect& workArea) {
+    m_workArea = workArea;
+    m_mayAppear = false;
+    m_newest.clear();
+    m_waiting.reset();
+}
 
 StatusFrame StatusPacer::stageReported(std::string_view text) {
     if (!m_mayAppear) {

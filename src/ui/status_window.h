@@ -84,16 +84,18 @@ struct StatusFrame {
     friend bool operator==(const StatusFrame&, const StatusFrame&) = default;
 };
 
-// The status box of a load that runs on another thread while the window thread stays free.
-// The box appears only when the load outlasts kAppearDelayMs, with the newest stage reported
+// The status box of loads that run on another thread while the window thread stays free. The
+// box appears only when a load outlasts kAppearDelayMs, with the newest stage reported
 // by then, and grows one step per kGrowthPauseMs through the same rectangles as StatusWindow
 // gives. A stage reported while it grows waits for the growth to end; earlier waiting stages
 // are passed over, since they are already done. The end of the load (an empty text) hides the
 // box at once, even in the middle of its growth.
 class StatusPacer {
 public:
-    StatusPacer(StatusMeasure measure, const skin::Rect& workArea);
+    explicit StatusPacer(StatusMeasure measure);
 
+    // A load begins; the box is centred on `workArea` and may appear after kAppearDelayMs.
+    void loadStarted(const skin::Rect& workArea);
     StatusFrame stageReported(std::string_view text);
     StatusFrame appearDelayEnded();
     StatusFrame growthPauseEnded();

@@ -56,7 +56,8 @@ TEST(StatusWindow, GrowthStartsWithStepsOfNineteenAndSix) {
 using Kind = StatusFrame::Kind;
 
 TEST(StatusPacer, AQuickLoadShowsNothing) {
-    StatusPacer pacer(measure(), kWorkArea);
+    StatusPacer pacer(measure());
+    pacer.loadStarted(kWorkArea);
     for (const char* stage : {"Loading skin parametrs ... ", "Loading timer ... ", ""}) {
         EXPECT_EQ(pacer.stageReported(stage).kind, Kind::None) << stage;
     }
@@ -68,7 +69,8 @@ TEST(StatusPacer, AQuickLoadShowsNothing) {
 // A slow load: the box appears with the newest stage, grows through every step of the growth
 // one pause at a time, and a stage reported meanwhile shows once the growth has ended.
 TEST(StatusPacer, ASlowLoadGrowsStepByStepAndKeepsTheStagesInOrder) {
-    StatusPacer pacer(measure(), kWorkArea);
+    StatusPacer pacer(measure());
+    pacer.loadStarted(kWorkArea);
     pacer.stageReported("Loading skin parametrs ... ");
     pacer.stageReported("Loading timer ... ");
 
@@ -110,7 +112,8 @@ TEST(StatusPacer, ASlowLoadGrowsStepByStepAndKeepsTheStagesInOrder) {
 }
 
 TEST(StatusPacer, TheEndOfTheLoadHidesTheBoxInTheMiddleOfItsGrowth) {
-    StatusPacer pacer(measure(), kWorkArea);
+    StatusPacer pacer(measure());
+    pacer.loadStarted(kWorkArea);
     pacer.stageReported("Loading minimap ... ");
     ASSERT_EQ(pacer.appearDelayEnded().kind, Kind::Paint);
     ASSERT_EQ(pacer.growthPauseEnded().kind, Kind::Paint);
@@ -119,6 +122,14 @@ TEST(StatusPacer, TheEndOfTheLoadHidesTheBoxInTheMiddleOfItsGrowth) {
     EXPECT_FALSE(pacer.growing());
     // Neither the rest of the growth nor the waiting stage shows after the end.
     EXPECT_EQ(pacer.growthPauseEnded().kind, Kind::None);
+
+    // The next load waits its own delay, then grows again, centred on its own work area.
+    pacer.loadStarted({0, 0, 500, 700});
+    EXPECT_EQ(pacer.stageReported("Loading timer ... ").kind, Kind::None);
+    const StatusFrame first = pacer.appearDelayEnded();
+    EXPECT_EQ(first.kind, Kind::Paint);
+    EXPECT_TRUE(first.growing);
+    EXPECT_EQ(first.window, statusGrowth({184, 325, 316, 374}).front());
 }
 
 }  // namespace

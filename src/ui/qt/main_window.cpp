@@ -10,8 +10,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 #include "game/commands.h"
 #include "ui/main_window_placement.h"
@@ -40,14 +38,8 @@ MainWindow::MainWindow(skin::LoadedSkin& skin)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     connect(&m_animation, &QTimer::timeout, this, [this] {
-        // The frames of this tick are shown at once, in one paint, as the tick's own work.
-        QRegion stepped;
         for (const skin::SkinMessage message : tickMessages(m_skin)) {
-            stepped += toQRect(messageArea(m_skin, message));
-        }
-        if (!stepped.isEmpty()) {
-            m_stale += stepped;
-            repaint(stepped);
+            recompose(messageArea(m_skin, message));
         }
     });
     applySkin();

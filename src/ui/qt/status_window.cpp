@@ -45,8 +45,7 @@ StatusBox::StatusBox()
                           status_look::kTextFontWeight)),
       // The fonts are measured only when the box appears: a quick load never pays for them.
       m_pacer(StatusMeasure{[this](std::string_view s) { return measure(m_titleFont, s); },
-                            [this](std::string_view s) { return measure(m_textFont, s); }},
-              workArea()) {
+                            [this](std::string_view s) { return measure(m_textFont, s); }}) {
     setObjectName(QStringLiteral("Tessarine[Status]"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_appear.setSingleShot(true);
@@ -57,6 +56,7 @@ StatusBox::StatusBox()
 }
 
 void StatusBox::loadStarted() {
+    m_pacer.loadStarted(workArea());
     m_appear.start(status_look::kAppearDelayMs);
 }
 

@@ -17,7 +17,8 @@ class StatusBox : public QWidget {
 public:
     StatusBox();
 
-    // A load has begun: the box may appear once it has run for kAppearDelayMs.
+    // A load has begun: the box may appear once it has run for kAppearDelayMs. Each load
+    // starts so; stages reported without it wait for it.
     void loadStarted();
     // A stage of the load; an empty text (the load has ended) hides the box.
     void showStatus(std::string_view text);
