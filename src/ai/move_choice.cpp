@@ -141,8 +141,7 @@ SearchResult searchSnapshot(const BoardSnapshot& board, Side side, SkillLevel sk
 // The opening reply: a random cell within two of the first mark, drawn until it is empty. Among
 // the 25 cells at most one is taken on an open board; the bound only guards a bounded board
 // that a wall closes in.
-std::optional<Move> replyToFirstMove(const board::Board& board, Move first,
-                                     RandomSource& random) {
+std::optional<Move> replyToFirstMove(const board::Board& board, Move first, RandomSource& random) {
     for (int attempt = 0; attempt < 100'000; ++attempt) {
         const int r1 = random.next();
         const int r2 = random.next();

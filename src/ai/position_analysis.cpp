@@ -67,8 +67,7 @@ PositionAnalyzer::PositionAnalyzer(const BoardSnapshot& board, Side mover, Skill
       m_skill(skill),
       m_lineCache(board.indexCount() * 8, kUnknown) {
     for (int axis = 0; axis < 4; ++axis) {
-        m_axisOffsets[axis] =
-            board.offsetOf(board::axisSteps[axis].dx, board::axisSteps[axis].dy);
+        m_axisOffsets[axis] = board.offsetOf(board::axisSteps[axis].dx, board::axisSteps[axis].dy);
     }
 }
 
@@ -258,7 +257,8 @@ Comparison compareKeys(const RankingKey& current, const RankingKey& best, SkillL
     if (skill == SkillLevel::Normal) {
         for (int field = 0; field < 2; ++field) {
             for (int j = 0; j < 8; ++j) {
-                Comparison r = decide(featureField(current[j], field), featureField(best[j], field));
+                Comparison r =
+                    decide(featureField(current[j], field), featureField(best[j], field));
                 if (r != Comparison::Equal) {
                     return r;
                 }
@@ -270,7 +270,8 @@ Comparison compareKeys(const RankingKey& current, const RankingKey& best, SkillL
         for (int field = 0; field < 3; ++field) {
             for (int p = 0; p < 4; ++p) {
                 const int j = group * 4 + p;
-                Comparison r = decide(featureField(current[j], field), featureField(best[j], field));
+                Comparison r =
+                    decide(featureField(current[j], field), featureField(best[j], field));
                 if (r != Comparison::Equal) {
                     return r;
                 }

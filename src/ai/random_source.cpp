@@ -42,7 +42,8 @@ void seedProcessRandom(std::uint32_t seed) {
 
 void seedProcessRandomFromClock() {
     using namespace std::chrono;
-    const auto seconds = duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch());
+    const auto seconds =
+        duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch());
     seedProcessRandom(static_cast<std::uint32_t>(seconds.count()));
 }
 

@@ -63,8 +63,8 @@ TEST(MoveChoice, TheReplyToTheFirstMoveDrawsUntilItFindsAnEmptyCellNearby) {
 
 TEST(MoveChoice, WinningComesBeforeBlockingAndBlockingBeforeTheSearch) {
     Board board;
-    put(board, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, Side::X);     // X: open four on row 0
-    put(board, {{0, 3}, {1, 3}, {2, 3}, {3, 3}}, Side::O);     // O: open four on row 3
+    put(board, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, Side::X);  // X: open four on row 0
+    put(board, {{0, 3}, {1, 3}, {2, 3}, {3, 3}}, Side::O);  // O: open four on row 3
     LcgRandom random(1);
     for (SkillLevel skill : {SkillLevel::Easy, SkillLevel::Normal, SkillLevel::Good}) {
         EXPECT_EQ(chooseComputerMove(board, Side::O, skill, {8, {0, 0}}, random), (Move{-1, 3}));
@@ -114,8 +114,7 @@ TEST(DangerCells, ListsTheOpponentsCompletingCellsInViewColumnByColumn) {
     put(board, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, Side::O);  // open four: ends (-1, 0), (4, 0)
     put(board, {{7, 0}, {7, 1}, {7, 3}, {7, 4}}, Side::O);  // O O _ O O vertically: gap (7, 2)
     const ViewRect view{-5, 5, 20, 10};
-    EXPECT_EQ(dangerCells(board, Side::X, view),
-              (std::vector<Move>{{-1, 0}, {4, 0}, {7, 2}}));
+    EXPECT_EQ(dangerCells(board, Side::X, view), (std::vector<Move>{{-1, 0}, {4, 0}, {7, 2}}));
     EXPECT_TRUE(dangerCells(board, Side::O, view).empty());
 
     // One end blocked, and a view that leaves the gap out.

@@ -87,8 +87,8 @@ TEST(PositionAnalysis, NothingBeyondFiveCellsChangesAnAssessment) {
 
 TEST(PositionAnalysis, ARayThatMeetsTheOpponentGivesZero) {
     // X's ray to the right meets O at once; X's ray to the left passes two X and meets O.
-    const Board board = boardWith(
-        {{1, 0, Side::O}, {-1, 0, Side::X}, {-2, 0, Side::X}, {-3, 0, Side::O}});
+    const Board board =
+        boardWith({{1, 0, Side::O}, {-1, 0, Side::X}, {-2, 0, Side::X}, {-3, 0, Side::O}});
     const CellAssessment a = assessBoth(board, Side::X, {0, 0}, SkillLevel::Good);
     EXPECT_EQ(a.features[0][4], 0);  // forward along axis 0
     EXPECT_EQ(a.features[0][0], 0);  // backward along axis 0
@@ -139,8 +139,13 @@ TEST(PositionAnalysis, GoodJudgesACellByItsStrongerSide) {
 TEST(PositionAnalysis, FindCompletingCellScansColumnsFromTheLeftAndRowsFromTheBottom) {
     // Two open fours of X: vertical at x = 3 (ends (3, -1) and (3, 4)) and horizontal at y = -3
     // (ends (5, -3) and (10, -3)). The first found is the lowest cell of the leftmost column.
-    Board board = boardWith({{3, 0, Side::X}, {3, 1, Side::X}, {3, 2, Side::X}, {3, 3, Side::X},
-                             {6, -3, Side::X}, {7, -3, Side::X}, {8, -3, Side::X},
+    Board board = boardWith({{3, 0, Side::X},
+                             {3, 1, Side::X},
+                             {3, 2, Side::X},
+                             {3, 3, Side::X},
+                             {6, -3, Side::X},
+                             {7, -3, Side::X},
+                             {8, -3, Side::X},
                              {9, -3, Side::X}});
     const auto fast = findCompletingCell(BoardSnapshot(board), Side::X);
     ASSERT_TRUE(fast.has_value());

@@ -96,8 +96,8 @@ Comparison compareGroups(const std::int32_t* current, const std::int32_t* best) 
         for (int field = 0; field < 3; ++field) {
             for (int p = 0; p < 4; ++p) {
                 int j = group * 4 + p;
-                Comparison r = decide(ai::featureField(current[j], field),
-                                      ai::featureField(best[j], field));
+                Comparison r =
+                    decide(ai::featureField(current[j], field), ai::featureField(best[j], field));
                 if (r != Comparison::Equal) {
                     return r;
                 }

@@ -25,8 +25,7 @@ ai::Comparison compareAssessments(ai::CellAssessment& current, ai::CellAssessmen
 
 std::optional<board::Move> findCompletingCell(const board::Board& board, board::Side side);
 
-ai::SearchResult searchBestCells(const board::Board& board, board::Side side,
-                                 ai::SkillLevel skill);
+ai::SearchResult searchBestCells(const board::Board& board, board::Side side, ai::SkillLevel skill);
 
 board::Move chooseComputerMove(const board::Board& board, board::Side side, ai::SkillLevel skill,
                                const ai::GameProgress& progress, ai::RandomSource& random);

@@ -22,8 +22,8 @@ TEST(QtConversions, ImagesKeepEveryPixel) {
 
 // A shape with holes and several bands: Qt must see exactly the same pixels.
 TEST(QtConversions, RegionsCoverTheSamePixels) {
-    const std::vector<skin::Rect> rects = {{0, 0, 10, 2}, {0, 2, 3, 6}, {7, 2, 10, 6},
-                                           {2, 6, 8, 7}};
+    const std::vector<skin::Rect> rects = {
+        {0, 0, 10, 2}, {0, 2, 3, 6}, {7, 2, 10, 6}, {2, 6, 8, 7}};
     const skin::Region region = skin::Region::fromRects(rects);
     const QRegion converted = toQRegion(region);
     for (int y = -1; y < 9; ++y) {

@@ -66,8 +66,7 @@ Qt::CursorShape toCursorShape(skin::SystemCursor cursor) {
 }
 
 QCursor toQCursor(const skin::CursorImage& cursor) {
-    return QCursor(QPixmap::fromImage(toQImage(cursor.image)), cursor.hotSpot.x,
-                   cursor.hotSpot.y);
+    return QCursor(QPixmap::fromImage(toQImage(cursor.image)), cursor.hotSpot.x, cursor.hotSpot.y);
 }
 
 }  // namespace tessarine::ui
