@@ -72,9 +72,17 @@ void MainWindow::recompose(const skin::Rect& area) {
     update(rect);
 }
 
+// A paint for another reason (a message's frame) may already have drawn the clocks' new
+// readings; only a clock that shows something new since is repainted.
 void MainWindow::clocksChanged() {
-    recompose(clockArea(m_skin, 0));
-    recompose(clockArea(m_skin, 1));
+    if (!sceneProvider) {
+        recompose(clockArea(m_skin, 0));
+        recompose(clockArea(m_skin, 1));
+        return;
+    }
+    for (const skin::Rect& area : sceneChangeAreas(m_skin, m_drawnScene, sceneProvider())) {
+        recompose(area);
+    }
 }
 
 void MainWindow::centreOnWorkArea() {

@@ -44,7 +44,7 @@ public:
     void showMessage(skin::SkinMessage message, bool shown);
     // Shows what a change of the buttons' states asks for.
     void applyButtons(const skin::ButtonReaction& reaction);
-    // The clocks' readings changed: repaints the two clocks.
+    // The clocks' readings changed: repaints a clock whose reading shows differently.
     void clocksChanged();
 
     // What to draw besides the skin's pictures: the clocks' readings and the field's place. It
