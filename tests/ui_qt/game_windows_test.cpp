@@ -67,6 +67,8 @@ TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
     windows->field().runCommand(Command::Hint);
     windows->field().session().clickCell({0, 0});
     QTRY_VERIFY(windows->field().session().moves().top() == 2);
+    // The message that X is to move comes with the last frame of O's mark.
+    QTRY_VERIFY(!windows->field().presenter().animating());
     const bool xMoveShown = skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown;
 
     std::optional<bool> taken;

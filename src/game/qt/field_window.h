@@ -47,6 +47,9 @@ public:
     void runCommand(Command command) { m_commands.run(command); }
     void postCommand(Command command) override;
 
+    // Shows the running frames' last one at once, as a command does first.
+    void finishFrames() { m_presenter.finishFrames(); }
+
     // The mini map moves the field's view.
     void centreFieldOn(board::Move cell);
 

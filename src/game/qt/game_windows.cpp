@@ -99,6 +99,8 @@ bool GameWindows::SkinChange(const std::string& skinName, std::function<void(boo
     if (m_change) {
         return false;
     }
+    // The field shows the game as it stands before its windows go.
+    m_field.finishFrames();
     m_change = std::make_unique<PendingSkinChange>();
     m_change->next = m_skin;
     skin::SkinUnload(m_change->next);
