@@ -47,7 +47,7 @@ void CommandDispatcher::run(Command command) {
             break;
         case Command::Quit:
             if (m_session.options().askQuit) {
-                m_presenter.redrawNow();
+                m_presenter.redrawField();
                 if (!m_prompter.askYesNo(game::Question::Quit)) {
                     break;
                 }
@@ -138,11 +138,11 @@ void CommandDispatcher::run(Command command) {
             m_session.stopComputers();
             break;
         case Command::Help:
-            m_presenter.redrawNow();
+            m_presenter.redrawField();
             m_host.showHelp();
             break;
         case Command::About:
-            m_presenter.redrawNow();
+            m_presenter.redrawField();
             m_host.showAbout();
             break;
         default:

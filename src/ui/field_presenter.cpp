@@ -132,10 +132,6 @@ void FieldPresenter::redraw(const FieldView& view) {
     show(m_picture.bounds());
 }
 
-void FieldPresenter::redrawNow() {
-    redrawField();
-}
-
 void FieldPresenter::scrollBy(std::int32_t columns, std::int32_t rows) {
     m_view.viewLeft += columns;
     m_view.viewTop += rows;

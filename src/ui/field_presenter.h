@@ -61,7 +61,6 @@ public:
 
     // Direct operations for input and commands, on an idle field.
     void scrollBy(std::int32_t columns, std::int32_t rows);
-    void redrawNow();
     std::optional<board::Move> hoverCell() const { return m_hover; }
     // The advisor's mark on a cell, and taking it off again (the danger marks it covered come
     // back).

@@ -82,15 +82,9 @@ void FieldWindow::layOut() {
     if (m_skin.fieldShape) {
         setMask(ui::toQRegion(*m_skin.fieldShape));
     }
-    wrapPicture();
+    // A new picture: seen again, opaque, so that Qt copies its rows without blending.
+    m_shown = ui::imageView(m_presenter.picture(), QImage::Format_RGB32);
     update();
-}
-
-void FieldWindow::wrapPicture() {
-    const skin::Image& picture = m_presenter.picture();
-    // The field is opaque: shown as RGB32, Qt copies its rows without blending.
-    m_shown = QImage(reinterpret_cast<const uchar*>(picture.pixels().data()), picture.width(),
-                     picture.height(), picture.width() * 4, QImage::Format_RGB32);
 }
 
 void FieldWindow::centreFieldOn(board::Move cell) {
@@ -107,10 +101,6 @@ const QAction* FieldWindow::menuAction(Command command) {
 // --- ui::FieldHost ---
 
 void FieldWindow::showFieldPixels(const skin::Rect& area) {
-    if (m_shown.constBits() !=
-        reinterpret_cast<const uchar*>(m_presenter.picture().pixels().data())) {
-        wrapPicture();
-    }
     update(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
 }
 

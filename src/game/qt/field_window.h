@@ -107,7 +107,6 @@ private:
 
     void buildContextMenu();
     void refreshContextMenu();
-    void wrapPicture();
 
     const skin::LoadedSkin& m_skin;
     ui::FieldPresenter m_presenter;

@@ -134,11 +134,7 @@ void MainWindow::composeStale(const MainWindowScene& scene, const QRegion& paint
     if (m_composeAll || m_picture.width() != m_skin.main.width ||
         m_picture.height() != m_skin.main.height) {
         m_picture = composeMainWindow(m_skin, scene);
-        m_shown = m_picture.isEmpty() ? QImage()
-                                      : QImage(reinterpret_cast<uchar*>(m_picture.pixels().data()),
-                                               m_picture.width(), m_picture.height(),
-                                               static_cast<qsizetype>(m_picture.width()) * 4,
-                                               QImage::Format_ARGB32);
+        m_shown = imageView(m_picture, QImage::Format_ARGB32);
         m_composeAll = false;
         m_stale = QRegion();
         m_drawnScene = scene;

@@ -19,6 +19,14 @@ QImage toQImage(const skin::Image& image) {
     return result;
 }
 
+QImage imageView(const skin::Image& image, QImage::Format format) {
+    if (image.isEmpty()) {
+        return {};
+    }
+    return QImage(reinterpret_cast<const uchar*>(image.pixels().data()), image.width(),
+                  image.height(), static_cast<qsizetype>(image.width()) * 4, format);
+}
+
 QRegion toQRegion(const skin::Region& region) {
     std::vector<QRect> rects;
     rects.reserve(region.rects().size());
