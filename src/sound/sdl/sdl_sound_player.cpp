@@ -1,0 +1,130 @@
+#include "sound/sdl/sdl_sound_player.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cstring>
+#include <optional>
+
+#include "sound/wav_image.h"
+
+namespace tessarine::sound {
+
+namespace {
+
+// A converted sound may be larger than its file (more bits, channels or frames per second);
+// past this it is dropped rather than allocated.
+constexpr std::size_t kMaxConvertedBytes = std::size_t{64} << 20;
+
+// About 46 ms at 22050 frames per second: short enough that a sound starts with the click.
+constexpr Uint16 kDeviceFrames = 1024;
+
+SDL_AudioFormat sdlFormat(const WavFormat& format) {
+    return format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+}
+
+// The samples converted to the device's format; empty when SDL cannot convert them.
+std::vector<std::uint8_t> convert(const WavSound& sound, const SDL_AudioSpec& device) {
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(
+        &cvt, sdlFormat(sound.format), static_cast<Uint8>(sound.format.channels),
+        static_cast<int>(sound.format.sampleRate), device.format, device.channels, device.freq);
+    if (built < 0) {
+        return {};
+    }
+    if (built == 0) {
+        return sound.samples;
+    }
+    const std::size_t length = sound.samples.size();
+    const auto growth = static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1);
+    if (length > INT_MAX || length > kMaxConvertedBytes / growth) {
+        return {};
+    }
+    std::vector<std::uint8_t> buffer(length * growth);
+    std::memcpy(buffer.data(), sound.samples.data(), length);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0 ||
+        static_cast<std::size_t>(cvt.len_cvt) > buffer.size()) {
+        return {};
+    }
+    buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return buffer;
+}
+
+}  // namespace
+
+SdlSoundPlayer::SdlSoundPlayer(const SoundBank& bank) {
+    std::array<std::optional<WavSound>, kSoundEntryCount> sounds;
+    const WavSound* first = nullptr;
+    for (const SoundEntry entry : kAllSoundEntries) {
+        auto& sound = sounds[soundIndex(entry)];
+        sound = readWav(bank.image(entry));
+        if (sound && first == nullptr) {
+            first = &*sound;
+        }
+    }
+    if (first == nullptr) {
+        return;  // nothing to play: no device is needed
+    }
+
+    // SDL would otherwise take over Ctrl+C and the termination signal for an event queue
+    // nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    m_audioStarted = true;
+    // Device hot-plug events would pile up in a queue nobody reads.
+    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+    SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+
+    SDL_AudioSpec wanted;
+    SDL_zero(wanted);
+    wanted.freq = static_cast<int>(first->format.sampleRate);
+    wanted.format = sdlFormat(first->format);
+    wanted.channels = static_cast<Uint8>(first->format.channels);
+    wanted.samples = kDeviceFrames;
+    wanted.callback = nullptr;  // sounds are queued
+    SDL_AudioSpec obtained;
+    // No changes allowed: SDL converts to whatever the hardware takes, so the sounds in the
+    // first one's format are handed over untouched.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (m_device == 0) {
+        return;
+    }
+    for (const SoundEntry entry : kAllSoundEntries) {
+        if (const auto& sound = sounds[soundIndex(entry)]) {
+            m_samples[soundIndex(entry)] = convert(*sound, obtained);
+        }
+    }
+}
+
+SdlSoundPlayer::~SdlSoundPlayer() {
+    if (m_device != 0) {
+        SDL_CloseAudioDevice(m_device);
+    }
+    if (m_audioStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlSoundPlayer::play(SoundEntry entry) {
+    const std::vector<std::uint8_t>& samples = m_samples[soundIndex(entry)];
+    if (m_device == 0 || samples.empty()) {
+        return;
+    }
+    SDL_ClearQueuedAudio(m_device);
+    if (SDL_QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) == 0) {
+        SDL_PauseAudioDevice(m_device, 0);
+    }
+}
+
+void SdlSoundPlayer::stop() {
+    if (m_device != 0) {
+        SDL_ClearQueuedAudio(m_device);
+    }
+}
+
+}  // namespace tessarine::sound

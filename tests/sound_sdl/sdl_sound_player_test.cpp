@@ -1,0 +1,215 @@
+#include "sound/sdl/sdl_sound_player.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>  // setenv
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "skin/skin_archive_builder.h"
+#include "sound/sound_bank.h"
+#include "sound/wav_builder.h"
+#include "sound/wav_image.h"
+
+namespace tessarine::sound {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using std::chrono::steady_clock;
+
+// Where a search of the device's output found something: the bytes [begin, end).
+struct Found {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+using Finder = std::function<std::optional<Found>(const Bytes& written)>;
+
+Finder samplesFrom(const Bytes& wanted, std::size_t from) {
+    return [wanted, from](const Bytes& written) -> std::optional<Found> {
+        if (written.size() <= from) {
+            return std::nullopt;
+        }
+        const auto at = std::search(written.begin() + static_cast<std::ptrdiff_t>(from),
+                                    written.end(), wanted.begin(), wanted.end());
+        if (at == written.end()) {
+            return std::nullopt;
+        }
+        const auto begin = static_cast<std::size_t>(at - written.begin());
+        return Found{begin, begin + wanted.size()};
+    };
+}
+
+// SDL's disk driver writes everything the device plays to a file, at the pace of the device,
+// silence included. The tests read it back.
+class SdlSoundPlayerTest : public ::testing::Test {
+protected:
+    skin::test::TempFolder folder;
+    std::filesystem::path output;
+
+    void SetUp() override {
+        ASSERT_FALSE(folder.path().empty());
+        output = folder.path() / "device.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    }
+
+    Bytes written() const {
+        std::ifstream file(output, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // Reads the output again and again until the finder sees what it looks for. The device
+    // writes at its own pace, so the test waits for the bytes, not for a time; the deadline is
+    // only for a sound that never comes.
+    std::optional<Found> waitFor(const Finder& finder) const {
+        const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+        while (steady_clock::now() < deadline) {
+            if (auto found = finder(written())) {
+                return found;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return finder(written());
+    }
+};
+
+Bytes samplesOf(const SoundBank& bank, SoundEntry entry) {
+    const auto sound = readWav(bank.image(entry));
+    return sound ? sound->samples : Bytes{};
+}
+
+TEST_F(SdlSoundPlayerTest, PlaysTheGeneratedSoundsSampleForSample) {
+    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
+    if (!std::filesystem::exists(archive)) {
+        GTEST_SKIP() << "the sound archive was not generated";
+    }
+    SoundBank bank;
+    bank.loadSounds(archive);
+    for (const SoundEntry entry : kAllSoundEntries) {
+        ASSERT_TRUE(bank.has(entry)) << soundMemberName(entry);
+    }
+    // The device opens in the first sound's format; all share it, so none is converted.
+    const auto format = readWav(bank.image(SoundEntry::Victory))->format;
+    for (const SoundEntry entry : kAllSoundEntries) {
+        ASSERT_EQ(readWav(bank.image(entry))->format, format) << soundMemberName(entry);
+    }
+
+    SdlSoundPlayer player(bank);
+    ASSERT_TRUE(player.isOpen());
+    std::size_t from = 0;
+    for (const SoundEntry entry : {SoundEntry::XMove, SoundEntry::Victory, SoundEntry::Button}) {
+        SCOPED_TRACE(soundMemberName(entry));
+        player.play(entry);
+        const auto found = waitFor(samplesFrom(samplesOf(bank, entry), from));
+        ASSERT_TRUE(found.has_value()) << "not played whole after byte " << from;
+        from = found->end;
+    }
+}
+
+TEST_F(SdlSoundPlayerTest, ANewSoundCutsOffTheOnePlaying) {
+    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
+    if (!std::filesystem::exists(archive)) {
+        GTEST_SKIP() << "the sound archive was not generated";
+    }
+    SoundBank bank;
+    bank.loadSounds(archive);
+    SdlSoundPlayer player(bank);
+    ASSERT_TRUE(player.isOpen());
+    // The victory lasts about 0.6 s; the device has played at most one buffer of it when the
+    // button comes.
+    player.play(SoundEntry::Victory);
+    player.play(SoundEntry::Button);
+    const auto button = waitFor(samplesFrom(samplesOf(bank, SoundEntry::Button), 0));
+    ASSERT_TRUE(button.has_value());
+    EXPECT_FALSE(samplesFrom(samplesOf(bank, SoundEntry::Victory), 0)(written()).has_value());
+
+    player.play(SoundEntry::Champion);
+    player.stop();
+    player.play(SoundEntry::OMove);
+    ASSERT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::OMove), button->end)));
+    EXPECT_FALSE(samplesFrom(samplesOf(bank, SoundEntry::Champion), 0)(written()).has_value());
+}
+
+// The first sound sets the device's format, 16-bit mono; a full-scale square wave in 8-bit
+// stereo at half the rate must reach it as 16-bit samples near full scale, twice as many as it
+// has frames. Played as it is, it would show no loud 16-bit sample at all; with the rate or the
+// channels left alone, half or twice the count.
+TEST_F(SdlSoundPlayerTest, ConvertsASoundToTheDevicesFormat) {
+    const std::uint32_t rate = 22050;
+    constexpr std::size_t kFrames = 6400;
+    constexpr std::size_t kHalfPeriod = 8;
+    Bytes square;
+    for (std::size_t frame = 0; frame < kFrames; ++frame) {
+        const std::uint8_t level = (frame / kHalfPeriod) % 2 == 0 ? 0xFF : 0x00;
+        square.insert(square.end(), {level, level});
+    }
+    const auto archive = folder.path() / "mixed.snd";
+    ASSERT_TRUE(
+        skin::test::writeArchive(archive, {{"Won.wav", test::pcmWav(1, rate, 16, Bytes(200, 0))},
+                                           {"XMove.wav", test::pcmWav(2, rate / 2, 8, square)}}));
+    SoundBank bank;
+    bank.loadSounds(archive);
+    ASSERT_TRUE(bank.has(SoundEntry::Victory));
+    ASSERT_TRUE(bank.has(SoundEntry::XMove));
+
+    SdlSoundPlayer player(bank);
+    ASSERT_TRUE(player.isOpen());
+    player.play(SoundEntry::XMove);
+
+    constexpr std::size_t kExpected = 2 * kFrames;
+    std::size_t loud = 0;
+    // Done once most of the wave is out and a stretch of silence follows its last loud sample.
+    const Finder played = [&](const Bytes& written) -> std::optional<Found> {
+        loud = 0;
+        std::size_t last = 0;
+        for (std::size_t at = 0; at + 1 < written.size(); at += 2) {
+            const auto value = static_cast<std::int16_t>(written[at] | (written[at + 1] << 8));
+            if (value > 16000 || value < -16000) {
+                ++loud;
+                last = at;
+            }
+        }
+        if (loud < kExpected * 8 / 10 || written.size() < last + 8192) {
+            return std::nullopt;
+        }
+        return Found{0, last};
+    };
+    ASSERT_TRUE(waitFor(played).has_value()) << loud << " loud samples";
+    EXPECT_LE(loud, kExpected * 12 / 10);
+}
+
+TEST(SdlSoundPlayer, WithoutAudioOrWithoutSoundsEveryCallIsSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    skin::test::TempFolder folder;
+    const auto archive = folder.path() / "one.snd";
+    ASSERT_TRUE(skin::test::writeArchive(
+        archive, {{"Won.wav", test::pcmWav(1, 22050, 16, test::rampSamples(200, 1))}}));
+    SoundBank bank;
+    bank.loadSounds(archive);
+    ASSERT_TRUE(bank.has(SoundEntry::Victory));
+    {
+        SdlSoundPlayer player(bank);
+        EXPECT_FALSE(player.isOpen());
+        player.play(SoundEntry::Victory);
+        player.play(SoundEntry::XMove);
+        player.stop();
+    }
+    {
+        SdlSoundPlayer player(SoundBank{});
+        EXPECT_FALSE(player.isOpen()) << "no sounds, no device";
+        player.play(SoundEntry::Button);
+        player.stop();
+    }
+}
+
+}  // namespace
+}  // namespace tessarine::sound
