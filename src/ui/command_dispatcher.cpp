@@ -145,11 +145,50 @@ void CommandDispatcher::run(Command command) {
             m_presenter.redrawField();
             m_host.showAbout();
             break;
+        case Command::Options:
+            beginOptions();
+            break;
         default:
-            // Tournaments, network play, options and hi-scores belong to windows the program
-            // does not have yet.
+            // Tournaments, network play and hi-scores belong to windows the program does not
+            // have yet.
             break;
     }
+}
+
+// Between two humans the board is hidden while the options are open, and the clocks stop
+// whoever plays, so time spent in the dialog counts for no one. A network game goes on.
+void CommandDispatcher::beginOptions() {
+    m_presenter.redrawField();
+    const bool miniMapNote = m_host.miniMapShown();
+    if (!m_session.peerConnected()) {
+        m_session.pauseClocks();
+        if (m_session.state() == game::GameState::Playing &&
+            m_session.playerKind(board::Side::X) == PlayerKind::Human &&
+            m_session.playerKind(board::Side::O) == PlayerKind::Human) {
+            if (miniMapNote) {
+                m_host.hideMiniMap();
+            }
+            m_host.setFieldShown(false);
+        }
+    }
+    // The computer's answer waits for the dialog, as it waits for a question.
+    m_presenter.setQuestionOpen(true);
+    m_host.openOptions(miniMapNote);
+}
+
+void CommandDispatcher::finishOptions(bool showMiniMap) {
+    if (showMiniMap) {
+        m_host.showMiniMap();
+    } else if (m_host.miniMapShown()) {
+        m_host.hideMiniMap();
+    }
+    if (!m_session.peerConnected() && m_session.state() == game::GameState::Playing) {
+        m_host.setFieldShown(true);
+        m_session.resumeClocks();
+        m_presenter.drawDangerMarks(m_session.sideToMove(), m_session.dangerMarksShown());
+    }
+    m_host.focusMainWindow();
+    m_presenter.setQuestionOpen(false);
 }
 
 }  // namespace tessarine::ui

@@ -26,12 +26,19 @@ public:
 
     void run(game::Command command);
 
+    // The end of the Options command once its dialog has closed, whatever the answer: the mini
+    // map shown or hidden as the dialog's note says, the field and the clock back, the danger
+    // marks as the options now say, the focus back on the main window.
+    void finishOptions(bool showMiniMap);
+
     // Brings the skin's buttons in line with the game: the menu's grayed Undo, Redo and Hint
     // disable their groups, and the player kinds, Play as, the tournament state and the skill
     // press their buttons.
     void syncButtons();
 
 private:
+    void beginOptions();
+
     game::GameSession& m_session;
     FieldPresenter& m_presenter;
     FieldHost& m_host;

@@ -41,6 +41,8 @@ public:
     virtual void toggleMiniMap() = 0;
     virtual void showMiniMap() = 0;
     virtual void dockMiniMap() = 0;
+    virtual bool miniMapShown() const = 0;
+    virtual void hideMiniMap() = 0;
 
     // Queued work for the window thread, and the computer's thread.
     virtual void postCommand(game::Command command) = 0;
@@ -52,6 +54,14 @@ public:
     virtual void minimise() = 0;
     virtual void showHelp() = 0;
     virtual void showAbout() = 0;
+    // The field window itself, hidden while the Options dialog stands over a game between two
+    // humans.
+    virtual void setFieldShown(bool shown) = 0;
+    virtual void focusMainWindow() = 0;
+    // Opens the Options dialog without waiting for it; `miniMapNote` is whether the mini map
+    // was shown before the dialog. When the dialog closes, the host calls
+    // CommandDispatcher::finishOptions.
+    virtual void openOptions(bool miniMapNote) = 0;
 };
 
 }  // namespace tessarine::ui

@@ -99,6 +99,51 @@ TEST(CommandDispatcher, ButtonsFollowTheGame) {
     EXPECT_TRUE(f.host.logged(press(Command::SkillGood)));
 }
 
+// Between two humans the board and the map are hidden while the options are open and the
+// clocks stand still; closing the dialog brings back what its note says, the clock of the side
+// to move and the danger marks.
+TEST(CommandDispatcher, OptionsHidesTheGameBetweenHumansAndStopsTheClocks) {
+    for (const auto o : {game::PlayerKind::Human, game::PlayerKind::Computer}) {
+        FieldFixture f(1, o);
+        f.click({0, 0});
+        f.runFrames();
+        f.computerAnswers({1, 1});
+        f.runFrames();
+        const int toMove = board::sideIndex(f.session->sideToMove());
+        ASSERT_TRUE(f.session->clocks().clock(toMove).running);
+        f.host.log.clear();
+        f.commands->run(Command::Options);
+        const bool humans = o == game::PlayerKind::Human;
+        EXPECT_EQ(f.host.logged("hide minimap"), humans);
+        EXPECT_EQ(f.host.logged("hide field"), humans);
+        EXPECT_TRUE(f.host.logged("options map shown"));
+        EXPECT_FALSE(f.session->clocks().clock(0).running);
+        EXPECT_FALSE(f.session->clocks().clock(1).running);
+
+        f.host.log.clear();
+        f.commands->finishOptions(false);
+        EXPECT_TRUE(f.host.logged("hide minimap"));
+        EXPECT_TRUE(f.host.logged("show field"));
+        EXPECT_EQ(f.host.log.back(), "focus main");
+        EXPECT_TRUE(f.session->clocks().clock(toMove).running);
+    }
+}
+
+// The computer's move that arrives while the dialog is open waits for it to close.
+TEST(CommandDispatcher, TheComputersMoveWaitsForTheOptions) {
+    FieldFixture f;
+    f.click({0, 0});
+    f.runFrames();
+    f.commands->run(Command::Options);
+    f.computerAnswers({1, 1});
+    f.runFrames();
+    EXPECT_EQ(f.board.cellAt(1, 1), CellValue::Empty);
+    f.commands->finishOptions(true);
+    f.runFrames();
+    EXPECT_EQ(f.board.cellAt(1, 1), CellValue::O);
+    EXPECT_TRUE(f.host.logged("show minimap"));
+}
+
 TEST(FieldInput, AClickPlacesAndADragLooksAround) {
     FieldFixture f(0);
     // Before the first move a press that wanders places where it is released.

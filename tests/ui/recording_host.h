@@ -22,6 +22,7 @@ public:
     int newGameResets = 0;
     int wakes = 0;
     bool answer = true;
+    bool miniMapVisible = true;
 
     bool logged(const std::string& entry) const {
         for (const auto& e : log) {
@@ -70,6 +71,13 @@ public:
     void toggleMiniMap() override { log.push_back("toggle minimap"); }
     void showMiniMap() override { log.push_back("show minimap"); }
     void dockMiniMap() override { log.push_back("dock minimap"); }
+    bool miniMapShown() const override { return miniMapVisible; }
+    void hideMiniMap() override { log.push_back("hide minimap"); }
+    void setFieldShown(bool shown) override { log.push_back(shown ? "show field" : "hide field"); }
+    void focusMainWindow() override { log.push_back("focus main"); }
+    void openOptions(bool miniMapNote) override {
+        log.push_back(std::string("options ") + (miniMapNote ? "map shown" : "map hidden"));
+    }
     void postCommand(game::Command command) override { posted.push_back(command); }
     void postNewGameReset() override { ++newGameResets; }
     void wakeComputer() override {

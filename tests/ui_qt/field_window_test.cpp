@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "wait_until.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <filesystem>
@@ -43,7 +45,7 @@ protected:
         field->start();
         window->show();
         // The first New game is posted when the field is created.
-        QTRY_COMPARE(field->session().state(), GameState::Playing);
+        WAIT_EQ(field->session().state(), GameState::Playing);
     }
     void TearDown() override {
         field.reset();
@@ -66,7 +68,7 @@ protected:
 TEST_F(FieldWindowTest, AClickPlacesAMarkAndTheComputerAnswersOnce) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
     EXPECT_EQ(board.cellAt(0, 0), CellValue::X);
-    QTRY_COMPARE(marksOnBoard(board), 2);
+    WAIT_EQ(marksOnBoard(board), 2);
     QTest::qWait(300);
     EXPECT_EQ(marksOnBoard(board), 2);
     EXPECT_TRUE(field->session().isLocalTurn());
@@ -74,7 +76,7 @@ TEST_F(FieldWindowTest, AClickPlacesAMarkAndTheComputerAnswersOnce) {
 
 TEST_F(FieldWindowTest, ADragScrollsTheBoardAndPlacesNothing) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
-    QTRY_COMPARE(marksOnBoard(board), 2);
+    WAIT_EQ(marksOnBoard(board), 2);
     const ui::FieldView before = field->view();
     const QPoint from = pointOf({1, -1});
     const QPoint to = pointOf({4, -3});
@@ -106,7 +108,7 @@ TEST_F(FieldWindowTest, ContextMenuItemsFollowTheGame) {
                              {Command::StartTournament, true},
                              {Command::StopTournament, false}});
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
-    QTRY_COMPARE(marksOnBoard(board), 2);
+    WAIT_EQ(marksOnBoard(board), 2);
     check("after a move and the answer", {{Command::Undo, true},
                                           {Command::Redo, false},
                                           {Command::OpponentLastMove, true},
@@ -132,9 +134,9 @@ TEST_F(FieldWindowTest, KeysReachTheFieldFromTheMiniMap) {
 
 TEST_F(FieldWindowTest, EscStopsTwoComputers) {
     field->runCommand(Command::XComputer);
-    QTRY_VERIFY(marksOnBoard(board) >= 1);
+    WAIT_UNTIL(marksOnBoard(board) >= 1);
     field->runCommand(Command::OComputer);
-    QTRY_VERIFY(marksOnBoard(board) >= 3);
+    WAIT_UNTIL(marksOnBoard(board) >= 3);
     field->runCommand(Command::StopComputers);
     EXPECT_EQ(field->session().state(), GameState::Stopped);
     QTest::qWait(300);
@@ -175,14 +177,14 @@ TEST_F(FieldWindowTest, LongFramesLeaveTheWindowAnswering) {
     PaintCounter counter;
     field->installEventFilter(&counter);
     field->update();
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 900);
+    WAIT_UNTIL_WITHIN(counter.paints > 0, 900);
     EXPECT_TRUE(field->presenter().animating());
 
     // A key jumps the frames to their end and acts; the computer's answer follows.
     const ui::FieldView before = field->view();
     QTest::keyClick(window.get(), Qt::Key_Left);
     EXPECT_EQ(field->view().viewLeft, before.viewLeft - 1);
-    QTRY_COMPARE(marksOnBoard(board), 2);
+    WAIT_EQ(marksOnBoard(board), 2);
     field->removeEventFilter(&counter);
 }
 
@@ -204,7 +206,7 @@ TEST_F(FieldWindowTest, QuitEndsTheProgramInTheMiddleOfTheWinningAnimation) {
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(window.get(), Qt::Key_F10);
-    QTRY_VERIFY_WITH_TIMEOUT(quit, 1000);
+    WAIT_UNTIL_WITHIN(quit, 1000);
     EXPECT_LT(clock.elapsed(), 200);
 }
 

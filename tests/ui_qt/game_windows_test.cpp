@@ -2,14 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include "wait_until.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <filesystem>
 #include <optional>
 
 #include "skin/skin_load.h"
+#include "ui/options_controls.h"
 
 namespace tessarine::game {
 namespace {
+
+// A click on a dialog's control, delivered through its window as real input arrives.
+void clickControl(ui::OptionsDialog& dialog, int id) {
+    QWidget* control = dialog.control(id);
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(&dialog, QPoint(8, control->height() / 2)));
+}
 
 class GameWindowsTest : public ::testing::Test {
 protected:
@@ -24,7 +37,7 @@ protected:
         windows = std::make_unique<GameWindows>(
             skin, board, std::vector<std::filesystem::path>{TESSARINE_ASSET_DIR});
         windows->open();
-        QTRY_COMPARE(windows->field().session().state(), GameState::Playing);
+        WAIT_EQ(windows->field().session().state(), GameState::Playing);
     }
     void TearDown() override {
         windows.reset();
@@ -38,7 +51,7 @@ protected:
 
 TEST_F(GameWindowsTest, TheMiniMapTakesItsShapeAndDocks) {
     EXPECT_FALSE(windows->miniMap().mask().isEmpty());
-    QTRY_VERIFY(windows->miniMap().docked());
+    WAIT_UNTIL(windows->miniMap().docked());
     const QPoint client = windows->mainWindow().mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(windows->miniMap().pos(),
               client + QPoint(skin.miniMap.dockTo.x, skin.miniMap.dockTo.y));
@@ -58,7 +71,7 @@ TEST_F(GameWindowsTest, ClicksWhileTheComputerThinksPlaceNothing) {
     ASSERT_FALSE(session.isLocalTurn());
     session.clickCell({3, 3});
     EXPECT_EQ(board.cellAt(3, 3), board::CellValue::Empty);
-    QTRY_COMPARE(session.moves().top(), 2);
+    WAIT_EQ(session.moves().top(), 2);
     EXPECT_NE(board.cellAt(session.moves().at(1).x, session.moves().at(1).y),
               board::CellValue::Empty);
 }
@@ -66,16 +79,16 @@ TEST_F(GameWindowsTest, ClicksWhileTheComputerThinksPlaceNothing) {
 TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
     windows->field().runCommand(Command::Hint);
     windows->field().session().clickCell({0, 0});
-    QTRY_VERIFY(windows->field().session().moves().top() == 2);
+    WAIT_UNTIL(windows->field().session().moves().top() == 2);
     // The message that X is to move comes with the last frame of O's mark.
-    QTRY_VERIFY(!windows->field().presenter().animating());
+    WAIT_UNTIL(!windows->field().presenter().animating());
     const bool xMoveShown = skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown;
 
     std::optional<bool> taken;
     ASSERT_TRUE(windows->SkinChange("Slate", [&taken](bool loaded) { taken = loaded; }));
     // The load runs beside the event loop; a second change waits for it.
     EXPECT_FALSE(windows->SkinChange("MainSkin"));
-    QTRY_VERIFY(taken.has_value());
+    WAIT_UNTIL(taken.has_value());
     EXPECT_TRUE(*taken);
     EXPECT_EQ(skin.CurrentSkinName, "Slate");
     EXPECT_EQ(windows->mainWindow().size(), QSize(skin.main.width, skin.main.height));
@@ -91,12 +104,70 @@ TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
 
     taken.reset();
     ASSERT_TRUE(windows->SkinChange("NoSuchSkin", [&taken](bool loaded) { taken = loaded; }));
-    QTRY_VERIFY(taken.has_value());
+    WAIT_UNTIL(taken.has_value());
     EXPECT_FALSE(*taken);
     EXPECT_EQ(skin.CurrentSkinName, "Slate");
     EXPECT_TRUE(skin.SkinComplete);
     EXPECT_TRUE(windows->mainWindow().isVisible());
     EXPECT_TRUE(skin.mainPicture.has_value());
+}
+
+// F9's dialog: a new skin replaces the look while the game goes on with its marks, messages
+// and docked map; the choices take effect once OK is pressed; the dialog remembers its page.
+TEST_F(GameWindowsTest, OptionsChangeTheSkinAndTheSkillDuringAGame) {
+    auto& session = windows->field().session();
+    session.clickCell({0, 0});
+    WAIT_UNTIL(session.moves().top() == 2);
+    WAIT_UNTIL(!windows->field().presenter().animating());
+    const bool xMoveShown = skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown;
+    WAIT_UNTIL(windows->miniMap().docked());
+
+    windows->field().runCommand(Command::Options);
+    ui::OptionsDialog* dialog = windows->optionsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), &windows->mainWindow());
+    EXPECT_FALSE(session.clocks().clock(0).running);
+    auto* tabs = static_cast<QTabWidget*>(dialog->control(ui::options_id::Tabs));
+    tabs->setCurrentIndex(ui::kSkinsPage);
+    auto* list = static_cast<QComboBox*>(dialog->control(ui::options_id::SkinList));
+    list->setCurrentIndex(list->findText(QStringLiteral("Slate")));
+    dialog->accept();
+
+    WAIT_EQ(skin.CurrentSkinName, std::string("Slate"));
+    WAIT_UNTIL(windows->optionsDialog() == nullptr);
+    WAIT_UNTIL(session.clocks().clock(0).running);
+    EXPECT_EQ(windows->mainWindow().size(), QSize(skin.main.width, skin.main.height));
+    EXPECT_EQ(board.cellAt(0, 0), board::CellValue::X);
+    EXPECT_EQ(session.moves().top(), 2);
+    EXPECT_EQ(skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown, xMoveShown);
+    const QPoint client = windows->mainWindow().mapToGlobal(QPoint(0, 0));
+    WAIT_EQ(windows->miniMap().pos(),
+            client + QPoint(skin.miniMap.dockTo.x, skin.miniMap.dockTo.y));
+    EXPECT_TRUE(windows->miniMap().isVisible());
+    EXPECT_EQ(session.skill(), ai::SkillLevel::Easy);
+
+    // The next opening shows the Skins page again; the skill is chosen on the Game page.
+    windows->field().runCommand(Command::Options);
+    dialog = windows->optionsDialog();
+    ASSERT_NE(dialog, nullptr);
+    tabs = static_cast<QTabWidget*>(dialog->control(ui::options_id::Tabs));
+    EXPECT_EQ(tabs->currentIndex(), ui::kSkinsPage);
+    tabs->setCurrentIndex(1);
+    clickControl(*dialog, ui::options_id::SkillGood);
+    dialog->accept();
+    WAIT_EQ(session.skill(), ai::SkillLevel::Good);
+    EXPECT_EQ(skin.CurrentSkinName, "Slate");
+
+    // Cancel changes nothing.
+    windows->field().runCommand(Command::Options);
+    dialog = windows->optionsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(static_cast<QTabWidget*>(dialog->control(ui::options_id::Tabs))->currentIndex(), 1);
+    clickControl(*dialog, ui::options_id::SkillEasy);
+    dialog->reject();
+    WAIT_UNTIL(windows->optionsDialog() == nullptr);
+    EXPECT_EQ(session.skill(), ai::SkillLevel::Good);
 }
 
 }  // namespace

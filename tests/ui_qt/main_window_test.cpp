@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "wait_until.h"
+
 #include <QPaintEvent>
 #include <QTest>
 #include <filesystem>
@@ -118,7 +120,7 @@ TEST_F(MainWindowIdleTest, TheClocksRepaintOnlyTheirRows) {
     PaintRecorder recorder(*window);
     scene.clockMs = {61'000, 125'000};
     window->clocksChanged();
-    QTRY_VERIFY(!recorder.regions.empty());
+    WAIT_UNTIL(!recorder.regions.empty());
     EXPECT_TRUE((recorder.all() - clocks - focusArea()).isEmpty());
     expectShowsWholeComposition("after a clock tick");
 }
@@ -145,7 +147,7 @@ TEST_F(MainWindowIdleTest, MessagesAndTheirAnimationRepaintOnlyTheirRectangles) 
     window->showMessage(skin::SkinMessage::MsgPressNew, true);
     const QRegion pressNew = toQRect(messageArea(skin, skin::SkinMessage::MsgPressNew));
     ASSERT_FALSE(pressNew.isEmpty());
-    QTRY_VERIFY(recorder.all().intersects(pressNew));
+    WAIT_UNTIL(recorder.all().intersects(pressNew));
     EXPECT_TRUE((recorder.all() - animated - pressNew - focusArea()).isEmpty());
     expectShowsWholeComposition("after a message is shown");
 }
@@ -155,7 +157,7 @@ TEST_F(MainWindowIdleTest, AButtonChangeRepaintsTheButtonOnly) {
     PaintRecorder recorder(*window);
     const std::string group = skin.buttons.groups.front().name;
     window->applyButtons(skin.buttons.SetGroupEnabled(group, false));
-    QTRY_VERIFY(!recorder.regions.empty());
+    WAIT_UNTIL(!recorder.regions.empty());
     QRegion buttons;
     for (const skin::SkinButton& button : skin.buttons.groups.front().buttons) {
         if (button.shape) {

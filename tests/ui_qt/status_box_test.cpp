@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "wait_until.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -27,7 +29,7 @@ TEST(StatusBox, ASlowLoadShowsItGrowingThenHidesIt) {
     clock.start();
     box.loadStarted();
     box.showStatus("Loading field ... ");
-    QTRY_VERIFY(box.isVisible());
+    WAIT_UNTIL(box.isVisible());
     EXPECT_GE(clock.elapsed(), status_look::kAppearDelayMs);
     const QSize first = box.size();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "wait_until.h"
+
 #include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
@@ -55,9 +57,10 @@ TEST(TooltipWindow, OpensFrameByFrameOnATimer) {
     tooltip.request(showAt({40, 30}, "Undo the last move"));
     EXPECT_FALSE(tooltip.isVisible());  // after the skin's delay, even a delay of 0
     const QSize full(growth.full.width, growth.full.height);
-    QTRY_COMPARE(tooltip.size(), full);
+    WAIT_EQ(tooltip.size(), full);
     EXPECT_TRUE(tooltip.tooltipVisible());
     EXPECT_EQ(tooltip.pos(), QPoint(40, 30));
+    WAIT_UNTIL(!sizes.empty() && sizes.back() == full);
 
     // The sampler ran between the frames; what it saw are frames of the growth, in order.
     ASSERT_GE(sizes.size(), 3u);
@@ -81,7 +84,7 @@ TEST(TooltipWindow, HidingStopsTheOpening) {
     QWidget owner;
     TooltipWindow tooltip(skin, &owner);
     tooltip.request(showAt({0, 0}, "Hint"));
-    QTRY_VERIFY(tooltip.isVisible());
+    WAIT_UNTIL(tooltip.isVisible());
     skin::TooltipRequest hide;
     hide.kind = skin::TooltipRequest::Kind::Hide;
     tooltip.request(hide);

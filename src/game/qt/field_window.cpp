@@ -28,11 +28,12 @@ QString fromUtf8(std::string_view text) {
 
 }  // namespace
 
-FieldWindow::FieldWindow(const skin::LoadedSkin& skin, board::Board& board, QWidget* mainWindow)
+FieldWindow::FieldWindow(const skin::LoadedSkin& skin, board::Board& board, QWidget* mainWindow,
+                         SessionSetup setup)
     : QWidget(mainWindow),
       m_skin(skin),
       m_presenter(skin, *this),
-      m_session(board, m_presenter, *this),
+      m_session(board, m_presenter, *this, setup),
       m_commands(m_session, m_presenter, *this, *this, ai::processRandom()),
       m_input(m_session, m_presenter) {
     setObjectName(QStringLiteral("Tessarine[Field]"));
@@ -174,6 +175,16 @@ void FieldWindow::dockMiniMap() {
     }
 }
 
+bool FieldWindow::miniMapShown() const {
+    return miniMapVisible && miniMapVisible();
+}
+
+void FieldWindow::hideMiniMap() {
+    if (onHideMiniMap) {
+        onHideMiniMap();
+    }
+}
+
 void FieldWindow::postCommand(Command command) {
     QMetaObject::invokeMethod(
         this, [this, command] { runCommand(command); }, Qt::QueuedConnection);
@@ -211,6 +222,24 @@ void FieldWindow::showHelp() {
 
 void FieldWindow::showAbout() {
     showAboutBox(window());
+}
+
+void FieldWindow::setFieldShown(bool shown) {
+    setVisible(shown);
+}
+
+void FieldWindow::focusMainWindow() {
+    if (onFocusMainWindow) {
+        onFocusMainWindow();
+    }
+}
+
+void FieldWindow::openOptions(bool miniMapNote) {
+    if (onOpenOptions) {
+        onOpenOptions(miniMapNote);
+    } else {
+        finishOptions(miniMapNote);
+    }
 }
 
 bool FieldWindow::askYesNo(Question question) {

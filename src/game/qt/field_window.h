@@ -25,7 +25,8 @@ namespace tessarine::game {
 // and owns the computer's thread. It decides no rule of the game.
 class FieldWindow : public QWidget, public ui::FieldHost, public Prompter {
 public:
-    FieldWindow(const skin::LoadedSkin& skin, board::Board& board, QWidget* mainWindow);
+    FieldWindow(const skin::LoadedSkin& skin, board::Board& board, QWidget* mainWindow,
+                SessionSetup setup = {});
     ~FieldWindow() override;
 
     GameSession& session() { return m_session; }
@@ -50,6 +51,9 @@ public:
     // Shows the running frames' last one at once, as a command does first.
     void finishFrames() { m_presenter.finishFrames(); }
 
+    // The Options dialog has closed: the end of the Options command.
+    void finishOptions(bool showMiniMap) { m_commands.finishOptions(showMiniMap); }
+
     // The mini map moves the field's view.
     void centreFieldOn(board::Move cell);
 
@@ -68,6 +72,11 @@ public:
     std::function<void()> onToggleMiniMap;
     std::function<void()> onShowMiniMap;
     std::function<void()> onDockMiniMap;
+    std::function<bool()> miniMapVisible;
+    std::function<void()> onHideMiniMap;
+    // Open the Options dialog; when it closes, finishOptions is called.
+    std::function<void(bool miniMapNote)> onOpenOptions;
+    std::function<void()> onFocusMainWindow;
     // Minimise the main window.
     std::function<void()> onMinimise;
 
@@ -98,12 +107,17 @@ private:
     void toggleMiniMap() override;
     void showMiniMap() override;
     void dockMiniMap() override;
+    bool miniMapShown() const override;
+    void hideMiniMap() override;
     void postNewGameReset() override;
     void wakeComputer() override;
     void quitSoon() override;
     void minimise() override;
     void showHelp() override;
     void showAbout() override;
+    void setFieldShown(bool shown) override;
+    void focusMainWindow() override;
+    void openOptions(bool miniMapNote) override;
 
     void buildContextMenu();
     void refreshContextMenu();

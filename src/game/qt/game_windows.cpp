@@ -8,17 +8,22 @@
 #include "game/qt/accelerators.h"
 #include "game/qt/startup.h"
 #include "skin/skin_load.h"
+#include "skin/skin_packages.h"
+#include "ui/options_controls.h"
 #include "ui/qt/qt_conversions.h"
 
 namespace tessarine::game {
 
 GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
-                         std::vector<std::filesystem::path> dataFolders)
+                         std::vector<std::filesystem::path> dataFolders, SessionSetup setup,
+                         settings::SoundSwitches* sounds, int* optionsPage)
     : m_skin(skin),
       m_dataFolders(std::move(dataFolders)),
       m_window(skin),
       m_miniMap(skin, board, &m_window),
-      m_field(skin, board, &m_window) {
+      m_field(skin, board, &m_window, setup),
+      m_sounds(sounds ? *sounds : m_ownSounds),
+      m_optionsPage(optionsPage ? *optionsPage : m_ownOptionsPage) {
     wire();
     installAccelerators(m_window, m_field);
 }
@@ -80,6 +85,13 @@ void GameWindows::wire() {
     m_field.onToggleMiniMap = [this] { m_miniMap.setVisible(!m_miniMap.isVisible()); };
     m_field.onShowMiniMap = [this] { m_miniMap.show(); };
     m_field.onDockMiniMap = [this] { m_miniMap.dock(); };
+    m_field.miniMapVisible = [this] { return m_miniMap.isVisible(); };
+    m_field.onHideMiniMap = [this] { m_miniMap.hide(); };
+    m_field.onFocusMainWindow = [this] {
+        m_window.activateWindow();
+        m_window.setFocus();
+    };
+    m_field.onOpenOptions = [this](bool miniMapNote) { openOptions(miniMapNote); };
 
     m_miniMap.onCentreField = [this](board::Move cell) { m_field.centreFieldOn(cell); };
     m_miniMap.onCommand = [this](std::uint16_t command) {
@@ -90,6 +102,73 @@ void GameWindows::wire() {
         m_window.tooltip().request(request);
     };
     m_miniMap.tooltipVisible = [this] { return m_window.tooltip().tooltipVisible(); };
+}
+
+SessionSetup GameWindows::sessionSetup() {
+    const GameSession& session = m_field.session();
+    SessionSetup setup;
+    setup.playerKinds = {session.playerKind(board::Side::X), session.playerKind(board::Side::O)};
+    setup.skill = session.skill();
+    setup.options = session.options();
+    return setup;
+}
+
+void GameWindows::openOptions(bool miniMapNote) {
+    m_optionsMiniMapNote = miniMapNote;
+    const GameSession& session = m_field.session();
+    ui::OptionsStart start;
+    start.options = session.options();
+    start.sounds = m_sounds;
+    start.players = {session.playerKind(board::Side::X), session.playerKind(board::Side::O)};
+    start.skill = session.skill();
+    start.miniMapShown = miniMapNote;
+    start.miniMapDocked = m_miniMap.docked();
+    start.skinName = m_skin.CurrentSkinName;
+    start.tournamentRuns = session.tournamentRuns();
+    start.peerConnected = session.peerConnected();
+    start.computersPlaying = session.state() == GameState::Playing &&
+                             session.playerKind(board::Side::X) == PlayerKind::Computer &&
+                             session.playerKind(board::Side::O) == PlayerKind::Computer;
+    m_options =
+        std::make_unique<ui::OptionsDialog>(ui::OptionsMode::Normal, m_optionsPage, start,
+                                            skin::findSkinPackages(m_dataFolders), &m_window);
+    m_options->move(m_window.geometry().center() - m_options->rect().center());
+    QObject::connect(m_options.get(), &QDialog::finished, &m_window, [this](int result) {
+        // Not deleted inside its own signal: the dialog goes once the event loop is back.
+        QMetaObject::invokeMethod(
+            &m_window, [this, result] { optionsClosed(result == QDialog::Accepted); },
+            Qt::QueuedConnection);
+    });
+    m_options->show();
+}
+
+// The values are taken at once; the commands are posted, to run like the menu's once the
+// dialog's command has ended; a new skin first loads, and everything else waits for it.
+void GameWindows::optionsClosed(bool accepted) {
+    const std::unique_ptr<ui::OptionsDialog> dialog = std::move(m_options);
+    if (!accepted) {
+        m_field.finishOptions(m_optionsMiniMapNote);
+        return;
+    }
+    const ui::OptionsAccepted chosen = dialog->state().accept();
+    if (!chosen.miniMapDocked) {
+        m_miniMap.undock();
+    }
+    GameOptions& options = m_field.session().options();
+    options.advisor = chosen.advisor;
+    options.askNewGame = chosen.askNewGame;
+    options.askQuit = chosen.askQuit;
+    options.showDanger = chosen.showDanger;
+    m_sounds = chosen.sounds;
+    auto finish = [this, chosen] {
+        m_field.finishOptions(chosen.miniMapShown);
+        for (Command command : chosen.commands) {
+            m_field.postCommand(command);
+        }
+    };
+    if (!chosen.skinChange || !SkinChange(*chosen.skinChange, [finish](bool) { finish(); })) {
+        finish();
+    }
 }
 
 // The new skin loads on a thread of its own into a copy that carries the numbers a skin may

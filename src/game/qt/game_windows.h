@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "board/board.h"
+#include "game/game_options.h"
 #include "game/qt/field_window.h"
+#include "settings/sound_switches.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/mini_map_window.h"
+#include "ui/qt/options_dialog.h"
 #include "ui/qt/status_window.h"
 
 namespace tessarine::game {
@@ -21,9 +24,12 @@ namespace tessarine::game {
 // it, wired together through command numbers and drawing requests only.
 class GameWindows {
 public:
-    // Skins for a change are looked for in `dataFolders`, in order.
+    // Skins for a change are looked for in `dataFolders`, in order. The game starts with
+    // `setup`; the sound switches and the Options dialog's page belong to the program, which
+    // keeps them past the windows.
     GameWindows(skin::LoadedSkin& skin, board::Board& board,
-                std::vector<std::filesystem::path> dataFolders);
+                std::vector<std::filesystem::path> dataFolders, SessionSetup setup = {},
+                settings::SoundSwitches* sounds = nullptr, int* optionsPage = nullptr);
 
     // Starts the game and shows the windows, the mini map docked.
     void open();
@@ -33,6 +39,12 @@ public:
     // whether the new skin was taken. One that does not load completely leaves the old skin in
     // place. Returns false, doing nothing, while an earlier change is still loading.
     bool SkinChange(const std::string& skinName, std::function<void(bool loaded)> done = {});
+
+    // Who plays, the skill and the options as they stand, to be stored.
+    SessionSetup sessionSetup();
+
+    // The Options dialog while it is open, or null.
+    ui::OptionsDialog* optionsDialog() const { return m_options.get(); }
 
     ui::MainWindow& mainWindow() { return m_window; }
     ui::MiniMapWindow& miniMap() { return m_miniMap; }
@@ -51,6 +63,8 @@ private:
     void wire();
     void finishSkinChange(skin::SkinLoadResult result);
     void applyShapes();
+    void openOptions(bool miniMapNote);
+    void optionsClosed(bool accepted);
 
     skin::LoadedSkin& m_skin;
     std::vector<std::filesystem::path> m_dataFolders;
@@ -58,6 +72,12 @@ private:
     ui::MiniMapWindow m_miniMap;
     FieldWindow m_field;
     ui::StatusBox m_status;
+    settings::SoundSwitches m_ownSounds;
+    settings::SoundSwitches& m_sounds;
+    int m_ownOptionsPage = 0;
+    int& m_optionsPage;
+    std::unique_ptr<ui::OptionsDialog> m_options;
+    bool m_optionsMiniMapNote = true;
     // Destroyed first: its thread is joined while the windows it posts to still exist.
     std::unique_ptr<PendingSkinChange> m_change;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "ai/random_source.h"
 #include "board/board.h"
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
     board::Board board;
     skin::LoadedSkin skin;
     std::unique_ptr<game::GameWindows> windows;
-    game::StartupSkinLoad startup(skin, "MainSkin", game::dataFolders());
+    std::string skinName = "MainSkin";
+    int optionsPage = 0;
+    game::StartupSkinLoad startup(skin, skinName, game::dataFolders(), optionsPage);
     startup.start([&](game::StartupSkin outcome) {
         if (outcome == game::StartupSkin::EndProgram) {
             QApplication::exit(1);

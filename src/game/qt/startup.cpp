@@ -1,8 +1,12 @@
 #include "game/qt/startup.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <utility>
+
+#include "skin/skin_packages.h"
 
 namespace tessarine::game {
 
@@ -22,9 +26,12 @@ std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>
     return folders.empty() ? std::filesystem::current_path() : folders.front();
 }
 
-StartupSkinLoad::StartupSkinLoad(skin::LoadedSkin& skin, std::string skinName,
-                                 std::vector<std::filesystem::path> folders)
-    : m_skin(skin), m_skinName(std::move(skinName)), m_folders(std::move(folders)) {}
+StartupSkinLoad::StartupSkinLoad(skin::LoadedSkin& skin, std::string& skinName,
+                                 std::vector<std::filesystem::path> folders, int& optionsPage)
+    : m_skin(skin),
+      m_skinName(skinName),
+      m_optionsPage(optionsPage),
+      m_folders(std::move(folders)) {}
 
 StartupSkinLoad::~StartupSkinLoad() {
     if (m_load.joinable()) {
@@ -34,13 +41,20 @@ StartupSkinLoad::~StartupSkinLoad() {
 
 void StartupSkinLoad::start(std::function<void(StartupSkin)> done) {
     m_done = std::move(done);
+    load();
+}
+
+void StartupSkinLoad::load() {
+    if (m_load.joinable()) {
+        m_load.join();
+    }
     const std::filesystem::path folder = folderHoldingSkin(m_folders, m_skinName);
     m_status.loadStarted();
     // The status box lives on the window thread; the load only posts to it. Qt runs posted calls
     // in the order they were posted, so the last stage (the empty text) arrives before the end.
-    m_load = std::thread([this, folder] {
+    m_load = std::thread([this, folder, name = m_skinName] {
         const skin::SkinLoadResult result =
-            skin::SkinLoad(m_skin, m_skinName, folder, [this](std::string_view text) {
+            skin::SkinLoad(m_skin, name, folder, [this](std::string_view text) {
                 QMetaObject::invokeMethod(
                     &m_status, [this, stage = std::string(text)] { m_status.showStatus(stage); },
                     Qt::QueuedConnection);
@@ -52,7 +66,7 @@ void StartupSkinLoad::start(std::function<void(StartupSkin)> done) {
 
 void StartupSkinLoad::finish(skin::SkinLoadResult result) {
     if (result == skin::SkinLoadResult::NoArchiveReader) {
-        askAndEnd(QStringLiteral("Fatal error : 'unzip32.dll' not found!"), QMessageBox::Ok);
+        askAndEnd(QStringLiteral("Fatal error : 'unzip32.dll' not found!"));
         return;
     }
     if (result == skin::SkinLoadResult::Loaded && m_skin.SkinComplete) {
@@ -62,20 +76,60 @@ void StartupSkinLoad::finish(skin::SkinLoadResult result) {
     if (result == skin::SkinLoadResult::Loaded) {
         skin::SkinUnload(m_skin);
     }
-    // Choosing another skin needs the Options dialog; until the program has it, Yes ends the
-    // program as No does.
-    askAndEnd(QStringLiteral("Error during initialization of skin '%1'.\nTry to choose another ?")
-                  .arg(QString::fromStdString(m_skinName)),
-              QMessageBox::Yes | QMessageBox::No);
+    // The box is opened, not executed: the answer arrives through the event loop that runs
+    // anyway.
+    m_error = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, QStringLiteral("Tessarine"),
+        QStringLiteral("Error during initialization of skin '%1'.\nTry to choose another ?")
+            .arg(QString::fromStdString(m_skinName)),
+        QMessageBox::Yes | QMessageBox::No);
+    QObject::connect(m_error.get(), &QDialog::finished, m_error.get(), [this](int answer) {
+        if (answer == QMessageBox::Yes) {
+            QMetaObject::invokeMethod(
+                &m_status, [this] { chooseSkin(); }, Qt::QueuedConnection);
+        } else {
+            m_done(StartupSkin::EndProgram);
+        }
+    });
+    m_error->open();
 }
 
-// The box is opened, not executed: the answer arrives through the event loop that runs anyway.
-void StartupSkinLoad::askAndEnd(const QString& text, QMessageBox::StandardButtons buttons) {
+void StartupSkinLoad::askAndEnd(const QString& text) {
     m_error = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Tessarine"),
-                                            text, buttons);
+                                            text, QMessageBox::Ok);
     QObject::connect(m_error.get(), &QDialog::finished, m_error.get(),
                      [this] { m_done(StartupSkin::EndProgram); });
     m_error->open();
+}
+
+// No window of the game exists yet: the dialog has no owner and sits in the middle of the
+// screen.
+void StartupSkinLoad::chooseSkin() {
+    m_error.reset();
+    ui::OptionsStart start;
+    start.skinName = m_skinName;
+    m_options =
+        std::make_unique<ui::OptionsDialog>(ui::OptionsMode::SkinChoice, m_optionsPage, start,
+                                            skin::findSkinPackages(m_folders), nullptr);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m_options->move(screen->availableGeometry().center() - m_options->rect().center());
+    }
+    QObject::connect(m_options.get(), &QDialog::finished, m_options.get(), [this](int result) {
+        QMetaObject::invokeMethod(
+            &m_status, [this, result] { skinChosen(result == QDialog::Accepted); },
+            Qt::QueuedConnection);
+    });
+    m_options->show();
+}
+
+void StartupSkinLoad::skinChosen(bool accepted) {
+    const std::unique_ptr<ui::OptionsDialog> dialog = std::move(m_options);
+    if (!accepted) {
+        m_done(StartupSkin::EndProgram);
+        return;
+    }
+    m_skinName = dialog->state().chosenSkin();
+    load();
 }
 
 }  // namespace tessarine::game

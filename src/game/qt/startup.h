@@ -10,6 +10,7 @@
 
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
+#include "ui/qt/options_dialog.h"
 #include "ui/qt/status_window.h"
 
 namespace tessarine::game {
@@ -28,13 +29,16 @@ enum class StartupSkin { Loaded, EndProgram };
 // Loads the skin the settings name at start-up. The load runs on a thread of its own while the
 // window thread keeps its event loop: the stages reach the status box through queued calls, and
 // the box shows only when the load takes long enough to need it. A skin that cannot be read, or
-// is incomplete, is unloaded and the player is asked whether to choose another; without the
-// Options dialog to choose one in, both answers end the program.
+// is incomplete, is unloaded and the player is asked whether to choose another: Yes opens the
+// Options dialog on its Skins page, and the skin chosen there is tried in turn; No, or
+// cancelling the dialog, ends the program.
 class StartupSkinLoad {
 public:
-    // The skin is looked for in `folders`, in order (see dataFolders).
-    StartupSkinLoad(skin::LoadedSkin& skin, std::string skinName,
-                    std::vector<std::filesystem::path> folders);
+    // The skin is looked for in `folders`, in order (see dataFolders). `skinName` is the
+    // setting: a skin chosen in the dialog replaces it. `optionsPage` is the program's memory
+    // of the dialog's page.
+    StartupSkinLoad(skin::LoadedSkin& skin, std::string& skinName,
+                    std::vector<std::filesystem::path> folders, int& optionsPage);
     // Waits for the load's thread, which has always finished its work by the time the program
     // ends, since the event loop only ends after `done`.
     ~StartupSkinLoad();
@@ -50,17 +54,24 @@ public:
     const ui::StatusBox& statusBox() const { return m_status; }
     // The error box while it waits for the player's answer, or null.
     QMessageBox* errorBox() const { return m_error.get(); }
+    // The Options dialog while a skin is being chosen, or null.
+    ui::OptionsDialog* optionsDialog() const { return m_options.get(); }
 
 private:
+    void load();
     void finish(skin::SkinLoadResult result);
-    void askAndEnd(const QString& text, QMessageBox::StandardButtons buttons);
+    void askAndEnd(const QString& text);
+    void chooseSkin();
+    void skinChosen(bool accepted);
 
     skin::LoadedSkin& m_skin;
-    std::string m_skinName;
+    std::string& m_skinName;
+    int& m_optionsPage;
     std::vector<std::filesystem::path> m_folders;
     std::function<void(StartupSkin)> m_done;
     ui::StatusBox m_status;
     std::unique_ptr<QMessageBox> m_error;
+    std::unique_ptr<ui::OptionsDialog> m_options;
     std::thread m_load;
 };
 

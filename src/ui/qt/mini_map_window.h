@@ -27,6 +27,8 @@ public:
     // Moves the map to the main window's docking point and marks it docked.
     void dock();
     bool docked() const { return m_input.docked; }
+    // The map stays where it is but no longer follows the main window.
+    void undock() { m_input.docked = false; }
 
     // The field's view is to be centred on a cell.
     std::function<void(board::Move)> onCentreField;

@@ -1,0 +1,203 @@
+#include "ui/qt/options_dialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "ui/options_controls.h"
+#include "ui/qt/options_icons.h"
+
+namespace tessarine::ui {
+
+namespace {
+
+// Dialog units become pixels through the base units of the dialog's font, as dialog templates
+// are laid out: a quarter of the average letter width across, an eighth of the font height down.
+struct DialogUnits {
+    int baseX;
+    int baseY;
+
+    explicit DialogUnits(const QFont& font) {
+        const QFontMetrics metrics(font);
+        const QString letters =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        baseX = std::max(1, (metrics.horizontalAdvance(letters) / 26 + 1) / 2);
+        baseY = std::max(1, metrics.height());
+    }
+    int x(int units) const { return (units * baseX + 2) / 4; }
+    int y(int units) const { return (units * baseY + 4) / 8; }
+    QRect rect(const DialogControl& c) const { return {x(c.x), y(c.y), x(c.width), y(c.height)}; }
+};
+
+}  // namespace
+
+std::vector<std::string> skinNames(const std::vector<skin::SkinPackage>& packages) {
+    std::vector<std::string> names;
+    names.reserve(packages.size());
+    for (const auto& package : packages) {
+        names.push_back(package.name);
+    }
+    return names;
+}
+
+OptionsDialog::OptionsDialog(OptionsMode mode, int& currentPage, const OptionsStart& start,
+                             std::vector<skin::SkinPackage> packages, QWidget* owner)
+    : QDialog(owner),
+      m_packages(std::move(packages)),
+      m_state(mode, currentPage, start, skinNames(m_packages)) {
+    setWindowTitle(QString::fromUtf8(kOptionsCaption));
+    setWindowModality(Qt::ApplicationModal);
+    QFont font(QString::fromUtf8(kOptionsFont));
+    font.setPointSize(kOptionsFontPoints);
+    setFont(font);
+    build();
+    refresh();
+    showDescription();
+    m_tabs->setFocus();
+}
+
+QWidget* OptionsDialog::control(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void OptionsDialog::build() {
+    const DialogUnits units(font());
+    setFixedSize(units.x(kOptionsWidth), units.y(kOptionsHeight));
+    for (const DialogControl& c : optionsControls()) {
+        const QString text = QString::fromUtf8(c.text);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+            case ControlKind::DefaultButton:
+            case ControlKind::Button: {
+                auto* button = new QPushButton(text, this);
+                button->setDefault(c.kind == ControlKind::DefaultButton);
+                button->setAutoDefault(c.kind == ControlKind::DefaultButton);
+                widget = button;
+                break;
+            }
+            case ControlKind::TabControl: {
+                m_tabs = new QTabWidget(this);
+                m_tabs->setIconSize(QSize(16, 16));
+                for (const OptionsPage& page : optionsPages()) {
+                    if (page.tab != nullptr) {
+                        m_tabs->addTab(new QWidget(m_tabs), optionsTabIcon(page.iconResource),
+                                       QString::fromUtf8(page.tab));
+                    }
+                }
+                widget = m_tabs;
+                break;
+            }
+            case ControlKind::CheckBox:
+                widget = new QCheckBox(text, this);
+                break;
+            case ControlKind::GroupBox:
+                widget = new QGroupBox(text, this);
+                break;
+            case ControlKind::RadioButton: {
+                // Exclusive groups follow the state's rules; Qt's own would join every radio
+                // button of the dialog into one group.
+                auto* radio = new QRadioButton(text, this);
+                radio->setAutoExclusive(false);
+                widget = radio;
+                break;
+            }
+            case ControlKind::StaticText:
+                widget = new QLabel(text, this);
+                break;
+            case ControlKind::DropDownList: {
+                auto* list = new QComboBox(this);
+                widget = list;
+                break;
+            }
+            case ControlKind::ReadOnlyText: {
+                auto* edit = new QPlainTextEdit(this);
+                edit->setReadOnly(true);
+                widget = edit;
+                break;
+            }
+        }
+        widget->setObjectName(QString::number(c.id));
+        QRect place = units.rect(c);
+        if (c.kind == ControlKind::DropDownList) {
+            // The template's height includes the open list; the closed box is one line high.
+            place.setHeight(widget->sizeHint().height());
+        }
+        widget->setGeometry(place);
+        m_controls[c.id] = widget;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton)) {
+            connect(button, &QAbstractButton::clicked, this, [this, id = c.id] {
+                m_state.click(id);
+                refresh();
+            });
+        }
+    }
+
+    connect(static_cast<QPushButton*>(control(options_id::Ok)), &QPushButton::clicked, this,
+            &QDialog::accept);
+    connect(static_cast<QPushButton*>(control(options_id::Cancel)), &QPushButton::clicked, this,
+            &QDialog::reject);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { tabPicked(tab); });
+
+    m_skinList = static_cast<QComboBox*>(control(options_id::SkinList));
+    m_description = static_cast<QPlainTextEdit*>(control(options_id::SkinDescription));
+    for (const std::string& name : m_state.skins()) {
+        m_skinList->addItem(QString::fromStdString(name));
+    }
+    m_skinList->setCurrentIndex(m_state.skinSelection());
+    connect(m_skinList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_state.selectSkin(index);
+        const QSignalBlocker quiet(m_skinList);
+        m_skinList->setCurrentIndex(m_state.skinSelection());
+        showDescription();
+    });
+}
+
+void OptionsDialog::tabPicked(int tab) {
+    const int shown = m_state.selectTab(tab);
+    if (shown != tab) {
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(shown);
+    }
+    refresh();
+}
+
+void OptionsDialog::refresh() {
+    {
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(m_state.page());
+    }
+    for (const auto& [id, widget] : m_controls) {
+        widget->setVisible(m_state.visible(id));
+        widget->setEnabled(m_state.enabled(id));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && button->isCheckable()) {
+            button->setChecked(m_state.checked(id));
+        }
+    }
+}
+
+void OptionsDialog::showDescription() {
+    const std::string name = m_state.skinText();
+    std::string text = skin::kNoSkinDescription;
+    for (const auto& package : m_packages) {
+        if (!name.empty() && package.name.substr(0, kMaxSkinNameLength) == name) {
+            text = skin::skinDescription(package.baseFolder, name);
+            break;
+        }
+    }
+    std::erase(text, '\r');
+    m_description->setPlainText(QString::fromLocal8Bit(text));
+}
+
+}  // namespace tessarine::ui
