@@ -1,0 +1,292 @@
+#include "settings/registry_file.h"
+
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+namespace tessarine::settings {
+
+namespace {
+
+constexpr std::string_view kHeader = "REGEDIT4";
+// The later header of the same notation; files with it are usually UTF-16, which reads as junk,
+// but one saved as plain text reads like ours.
+constexpr std::string_view kLaterHeader = "Windows Registry Editor Version 5.00";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kNumberPrefix = "dword:";
+constexpr std::size_t kNumberDigits = 8;
+
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_text(text) {}
+
+    std::optional<std::string_view> next() {
+        if (m_pos >= m_text.size()) {
+            return std::nullopt;
+        }
+        const std::size_t end = m_text.find_first_of("\r\n", m_pos);
+        if (end == std::string_view::npos) {
+            const std::string_view line = m_text.substr(m_pos);
+            m_pos = m_text.size();
+            return line;
+        }
+        const std::string_view line = m_text.substr(m_pos, end - m_pos);
+        m_pos = end + 1;
+        if (m_text[end] == '\r' && m_pos < m_text.size() && m_text[m_pos] == '\n') {
+            ++m_pos;
+        }
+        return line;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+std::string_view trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The quoted text starting at text[pos], which must be a quote; pos ends past the closing quote.
+// None when the quote is not closed or the text is longer than maxLength.
+std::optional<std::string> readQuoted(std::string_view text, std::size_t& pos,
+                                      std::size_t maxLength) {
+    std::string result;
+    for (std::size_t i = pos + 1; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            pos = i + 1;
+            return result;
+        }
+        if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '"')) {
+            c = text[++i];
+        }
+        if (result.size() == maxLength) {
+            return std::nullopt;
+        }
+        result.push_back(c);
+    }
+    return std::nullopt;
+}
+
+void writeQuoted(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        if (c == '\\' || c == '"') {
+            out.push_back('\\');
+        }
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && foldCase(text.substr(0, prefix.size())) == prefix;
+}
+
+std::optional<std::uint32_t> readNumber(std::string_view digits) {
+    if (digits.empty() || digits.size() > kNumberDigits) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    for (const char c : digits) {
+        std::uint32_t digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<std::uint32_t>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<std::uint32_t>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            digit = static_cast<std::uint32_t>(c - 'A' + 10);
+        } else {
+            return std::nullopt;
+        }
+        number = number * 16 + digit;
+    }
+    return number;
+}
+
+// The data of a value line, its continuation lines joined; none when it cannot be read.
+std::optional<StoredValue> readData(std::string_view first, LineReader& lines) {
+    if (first.starts_with('"')) {
+        std::size_t pos = 0;
+        std::optional<std::string> text = readQuoted(first, pos, kMaxRegistryDataLength);
+        if (!text || pos != first.size()) {
+            return std::nullopt;
+        }
+        return StoredValue{ValueType::String, std::move(*text), 0};
+    }
+    // Other data may run on over lines ending in a backslash. Every such line is taken, so a
+    // value too long to keep does not leave its tail behind as junk.
+    std::string data;
+    bool fits = true;
+    std::string_view piece = first;
+    for (;;) {
+        const bool continues = piece.ends_with('\\');
+        if (continues) {
+            piece.remove_suffix(1);
+        }
+        if (fits && data.size() + piece.size() <= kMaxRegistryDataLength &&
+            piece.find('\0') == std::string_view::npos) {
+            data.append(piece);
+        } else {
+            fits = false;
+            data.clear();
+        }
+        if (!continues) {
+            break;
+        }
+        const std::optional<std::string_view> next = lines.next();
+        if (!next) {
+            break;
+        }
+        piece = trim(*next);
+    }
+    if (!fits || data.empty() || data == "-") {
+        return std::nullopt;
+    }
+    if (startsWithNoCase(data, kNumberPrefix)) {
+        if (const auto number = readNumber(std::string_view(data).substr(kNumberPrefix.size()))) {
+            return StoredValue{ValueType::Number, {}, *number};
+        }
+    }
+    return StoredValue{ValueType::Other, std::move(data), 0};
+}
+
+// A value line: its name and data. None when it cannot be read.
+std::optional<NamedValue> readValueLine(std::string_view line, LineReader& lines) {
+    std::size_t pos = 0;
+    std::string name;
+    if (line.starts_with('@')) {
+        pos = 1;
+    } else {
+        std::optional<std::string> quoted = readQuoted(line, pos, kMaxRegistryNameLength);
+        if (!quoted) {
+            return std::nullopt;
+        }
+        name = std::move(*quoted);
+    }
+    const std::string_view rest = trim(line.substr(pos));
+    if (!rest.starts_with('=')) {
+        return std::nullopt;
+    }
+    std::optional<StoredValue> value = readData(trim(rest.substr(1)), lines);
+    if (!value) {
+        return std::nullopt;
+    }
+    return NamedValue{std::move(name), std::move(*value)};
+}
+
+}  // namespace
+
+bool isWritableText(std::string_view text, std::size_t maxLength) {
+    return text.size() <= maxLength &&
+           text.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
+}
+
+bool isWritableKeyPath(std::string_view path) {
+    return !path.empty() && isWritableText(path, kMaxRegistryNameLength) &&
+           !path.starts_with('\\') && !path.ends_with('\\') &&
+           path.find("\\\\") == std::string_view::npos;
+}
+
+ParsedRegistryFile parseRegistryFile(std::string_view text) {
+    ParsedRegistryFile parsed;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    LineReader lines(text);
+    std::optional<std::string> key;  // the section the value lines belong to
+    while (const std::optional<std::string_view> raw = lines.next()) {
+        const std::string_view line = trim(*raw);
+        if (line.empty() || line == kHeader || line == kLaterHeader) {
+            continue;
+        }
+        if (line.find('\0') != std::string_view::npos) {
+            parsed.keptWhole = false;
+            continue;
+        }
+        if (line.starts_with('[')) {
+            // A key's values never spill into the section after an unreadable one.
+            key.reset();
+            const std::string_view path =
+                line.ends_with(']') ? line.substr(1, line.size() - 2) : std::string_view();
+            if (isWritableKeyPath(path) && !path.starts_with('-')) {
+                key = std::string(path);
+                parsed.keys.add(path);
+            } else {
+                parsed.keptWhole = false;
+            }
+            continue;
+        }
+        if (!line.starts_with('"') && !line.starts_with('@')) {
+            parsed.keptWhole = false;
+            continue;
+        }
+        std::optional<NamedValue> value = readValueLine(line, lines);
+        if (!value || !key) {
+            parsed.keptWhole = false;
+            continue;
+        }
+        if (parsed.keys.set(*key, value->name, std::move(value->value))) {
+            parsed.keptWhole = false;
+        }
+    }
+    return parsed;
+}
+
+std::string formatRegistryFile(const RegistryKeys& keys) {
+    // Every key with a key below it: written empty it would only repeat what the lower key's
+    // section already says, as the keys above ours are made empty one by one.
+    std::unordered_set<std::string> above;
+    for (const RegistryKey& key : keys.keys()) {
+        const std::string folded = foldCase(key.path);
+        for (std::size_t end = folded.find('\\'); end != std::string::npos;
+             end = folded.find('\\', end + 1)) {
+            above.insert(folded.substr(0, end));
+        }
+    }
+    std::string out(kHeader);
+    out += "\n\n";
+    for (const RegistryKey& key : keys.keys()) {
+        if (key.values.empty() && above.contains(foldCase(key.path))) {
+            continue;
+        }
+        out += '[';
+        out += key.path;
+        out += "]\n";
+        for (const NamedValue& named : key.values) {
+            if (named.name.empty()) {
+                out += '@';
+            } else {
+                writeQuoted(out, named.name);
+            }
+            out += '=';
+            const StoredValue& value = named.value;
+            switch (value.type) {
+                case ValueType::String:
+                    writeQuoted(out, value.text);
+                    break;
+                case ValueType::Number: {
+                    static constexpr std::string_view kDigits = "0123456789abcdef";
+                    out += kNumberPrefix;
+                    for (int shift = 28; shift >= 0; shift -= 4) {
+                        out += kDigits[(value.number >> shift) & 0xfu];
+                    }
+                    break;
+                }
+                case ValueType::Other:
+                    out += value.text;
+                    break;
+            }
+            out += '\n';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace tessarine::settings
