@@ -9,6 +9,7 @@
 #include "skin/geometry.h"
 #include "skin/skin_cursor.h"
 #include "skin/skin_message.h"
+#include "sound/sound_entry.h"
 
 namespace tessarine::ui {
 
@@ -28,6 +29,8 @@ public:
     virtual void setFieldPointer(skin::SkinCursor pointer) = 0;
     // A feedback event for the sounds; the pointer is chosen by the core.
     virtual void feedback(settings::FeedbackEvent event) = 0;
+    // A sound, asynchronously; a new one cuts off the one playing.
+    virtual void playSound(sound::SoundEntry sound) = 0;
 
     // The main window's messages, clocks and skin buttons.
     virtual void showMessage(skin::SkinMessage message, bool shown) = 0;

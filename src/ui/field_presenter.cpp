@@ -1,5 +1,7 @@
 #include "ui/field_presenter.h"
 
+#include "sound/feedback_sound.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -278,8 +280,14 @@ void FieldPresenter::setGroupEnabled(std::string_view group, bool enabled) {
 void FieldPresenter::feedback(settings::FeedbackEvent event) {
     // The pointer belongs to the state the event was raised in.
     const auto pointer = game::fieldPointer(*m_session, event);
-    push([this, event, pointer] {
+    // So is the sound; both come when the frames have shown what caused them.
+    const auto sound = m_sounds ? sound::fieldEventSound(*m_session, event, *m_sounds)
+                                : std::optional<sound::SoundEntry>();
+    push([this, event, pointer, sound] {
         m_host.feedback(event);
+        if (sound) {
+            m_host.playSound(*sound);
+        }
         if (pointer) {
             m_host.setFieldPointer(*pointer);
         }

@@ -10,6 +10,7 @@
 #include "game/game_clock.h"
 #include "game/game_session.h"
 #include "game/game_view.h"
+#include "settings/sound_switches.h"
 #include "skin/image.h"
 #include "skin/loaded_skin.h"
 #include "ui/field_composer.h"
@@ -38,6 +39,8 @@ public:
 
     // The session whose board, moves and options the field shows; set once, before any request.
     void attach(const game::GameSession& session) { m_session = &session; }
+    // The player's sound switches, read at each event; without them the field is silent.
+    void attachSounds(const settings::SoundSwitches* switches) { m_sounds = switches; }
 
     // Places the field by the skin's FieldRect with cell (0, 0) in the middle, and draws it.
     void layOut();
@@ -117,6 +120,7 @@ private:
     FrameQueue m_frames;
     std::vector<std::function<void()>> m_heldWork;
     bool m_questionOpen = false;
+    const settings::SoundSwitches* m_sounds = nullptr;
     bool m_releasing = false;
 };
 

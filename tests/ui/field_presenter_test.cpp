@@ -143,3 +143,33 @@ TEST(FieldPresenter, HeldWorkWaitsForAnOpenQuestion) {
 
 }  // namespace
 }  // namespace tessarine::ui
+
+namespace tessarine::ui {
+namespace {
+
+// A mark's sound comes with its frames, chosen from the game as the move left it: the placing
+// side's sound in a running game, none when the switches say so.
+TEST(FieldPresenter, AMarksSoundComesAfterItsFrames) {
+    for (const bool soundOn : {true, false}) {
+        FieldFixture f(3);  // slow frames
+        settings::SoundSwitches switches;
+        switches.sound = soundOn;
+        f.presenter.attachSounds(&switches);
+        f.host.log.clear();
+        f.click({0, 0});
+        const std::string xMove =
+            "sound " + std::to_string(static_cast<int>(sound::SoundEntry::XMove));
+        EXPECT_FALSE(f.host.logged(xMove));
+        f.runFrames();
+        EXPECT_EQ(f.host.logged(xMove), soundOn);
+        // The computer's O comes next; its sound is O's.
+        f.computerAnswers({1, 1});
+        f.runFrames();
+        const std::string oMove =
+            "sound " + std::to_string(static_cast<int>(sound::SoundEntry::OMove));
+        EXPECT_EQ(f.host.logged(oMove), soundOn);
+    }
+}
+
+}  // namespace
+}  // namespace tessarine::ui

@@ -53,6 +53,9 @@ public:
     void feedback(settings::FeedbackEvent event) override {
         log.push_back("feedback " + std::to_string(static_cast<int>(event)));
     }
+    void playSound(sound::SoundEntry sound) override {
+        log.push_back("sound " + std::to_string(static_cast<int>(sound)));
+    }
     void showMessage(skin::SkinMessage message, bool shown) override {
         log.push_back(std::string(shown ? "show " : "hide ") +
                       std::to_string(static_cast<int>(message)));

@@ -118,7 +118,13 @@ void FieldWindow::setFieldPointer(skin::SkinCursor pointer) {
 }
 
 void FieldWindow::feedback(settings::FeedbackEvent) {
-    // Sounds come with the sound player; the pointer arrives through setFieldPointer.
+    // The presenter chose the pointer and the sound; they arrive through their own calls.
+}
+
+void FieldWindow::playSound(sound::SoundEntry sound) {
+    if (onPlaySound) {
+        onPlaySound(sound);
+    }
 }
 
 void FieldWindow::showMessage(skin::SkinMessage message, bool shown) {

@@ -44,6 +44,11 @@ public:
 
     void syncButtons() { m_commands.syncButtons(); }
 
+    // The sound switches the field's events obey; null keeps the field silent.
+    void attachSounds(const settings::SoundSwitches* switches) {
+        m_presenter.attachSounds(switches);
+    }
+
     // Carries out a command number, whatever its source: now, or from the event loop.
     void runCommand(Command command) { m_commands.run(command); }
     void postCommand(Command command) override;
@@ -77,6 +82,8 @@ public:
     // Open the Options dialog; when it closes, finishOptions is called.
     std::function<void(bool miniMapNote)> onOpenOptions;
     std::function<void()> onFocusMainWindow;
+    // Play a sound.
+    std::function<void(sound::SoundEntry)> onPlaySound;
     // Minimise the main window.
     std::function<void()> onMinimise;
 
@@ -98,6 +105,7 @@ private:
     void movePointerTo(skin::Point fieldPixel) override;
     void setFieldPointer(skin::SkinCursor pointer) override;
     void feedback(settings::FeedbackEvent event) override;
+    void playSound(sound::SoundEntry sound) override;
     void showMessage(skin::SkinMessage message, bool shown) override;
     void drawClock(int index, std::uint32_t milliseconds) override;
     void setGroupEnabled(std::string_view group, bool enabled) override;

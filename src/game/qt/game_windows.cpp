@@ -9,6 +9,7 @@
 #include "game/qt/startup.h"
 #include "skin/skin_load.h"
 #include "skin/skin_packages.h"
+#include "sound/feedback_sound.h"
 #include "ui/options_controls.h"
 #include "ui/qt/qt_conversions.h"
 
@@ -16,14 +17,16 @@ namespace tessarine::game {
 
 GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
                          std::vector<std::filesystem::path> dataFolders, SessionSetup setup,
-                         settings::SoundSwitches* sounds, int* optionsPage)
+                         settings::SoundSwitches* sounds, int* optionsPage,
+                         sound::SoundPlayer* player)
     : m_skin(skin),
       m_dataFolders(std::move(dataFolders)),
       m_window(skin),
       m_miniMap(skin, board, &m_window),
       m_field(skin, board, &m_window, setup),
       m_sounds(sounds ? *sounds : m_ownSounds),
-      m_optionsPage(optionsPage ? *optionsPage : m_ownOptionsPage) {
+      m_optionsPage(optionsPage ? *optionsPage : m_ownOptionsPage),
+      m_player(player) {
     wire();
     installAccelerators(m_window, m_field);
 }
@@ -92,6 +95,14 @@ void GameWindows::wire() {
         m_window.setFocus();
     };
     m_field.onOpenOptions = [this](bool miniMapNote) { openOptions(miniMapNote); };
+    m_field.attachSounds(&m_sounds);
+    m_field.onPlaySound = [this](sound::SoundEntry entry) {
+        if (m_player) {
+            m_player->play(entry);
+        }
+    };
+    m_window.onButtonPressed = [this] { windowlessEvent(settings::FeedbackEvent::FB_BUTTON); };
+    m_miniMap.onButtonPressed = [this] { windowlessEvent(settings::FeedbackEvent::FB_BUTTON); };
 
     m_miniMap.onCentreField = [this](board::Move cell) { m_field.centreFieldOn(cell); };
     m_miniMap.onCommand = [this](std::uint16_t command) {
@@ -102,6 +113,12 @@ void GameWindows::wire() {
         m_window.tooltip().request(request);
     };
     m_miniMap.tooltipVisible = [this] { return m_window.tooltip().tooltipVisible(); };
+}
+
+void GameWindows::windowlessEvent(settings::FeedbackEvent event) {
+    if (const auto entry = sound::windowlessEventSound(event, m_sounds); entry && m_player) {
+        m_player->play(*entry);
+    }
 }
 
 SessionSetup GameWindows::sessionSetup() {

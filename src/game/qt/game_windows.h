@@ -13,6 +13,7 @@
 #include "settings/sound_switches.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
+#include "sound/sound_player.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/mini_map_window.h"
 #include "ui/qt/options_dialog.h"
@@ -29,7 +30,8 @@ public:
     // keeps them past the windows.
     GameWindows(skin::LoadedSkin& skin, board::Board& board,
                 std::vector<std::filesystem::path> dataFolders, SessionSetup setup = {},
-                settings::SoundSwitches* sounds = nullptr, int* optionsPage = nullptr);
+                settings::SoundSwitches* sounds = nullptr, int* optionsPage = nullptr,
+                sound::SoundPlayer* player = nullptr);
 
     // Starts the game and shows the windows, the mini map docked.
     void open();
@@ -64,6 +66,7 @@ private:
     void finishSkinChange(skin::SkinLoadResult result);
     void applyShapes();
     void openOptions(bool miniMapNote);
+    void windowlessEvent(settings::FeedbackEvent event);
     void optionsClosed(bool accepted);
 
     skin::LoadedSkin& m_skin;
@@ -76,6 +79,7 @@ private:
     settings::SoundSwitches& m_sounds;
     int m_ownOptionsPage = 0;
     int& m_optionsPage;
+    sound::SoundPlayer* m_player;
     std::unique_ptr<ui::OptionsDialog> m_options;
     bool m_optionsMiniMapNote = true;
     // Destroyed first: its thread is joined while the windows it posts to still exist.

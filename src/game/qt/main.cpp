@@ -8,8 +8,12 @@
 #include "board/board.h"
 #include "game/qt/game_windows.h"
 #include "game/qt/startup.h"
+#include "settings/registry_file_store.h"
+#include "settings/stored_settings.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
+#include "sound/sdl/sdl_sound_player.h"
+#include "sound/sound_bank.h"
 
 int main(int argc, char** argv) {
     using namespace tessarine;
@@ -24,27 +28,41 @@ int main(int argc, char** argv) {
     // error box must not end it with a success code first.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The player's choices: read once now, written once when the windows have gone.
+    settings::RegistryFileStore store = settings::RegistryFileStore::atDefaultLocation();
+    settings::StoredSettings stored = settings::loadSettings(store);
+    int optionsPage = 0;
+
     board::Board board;
     skin::LoadedSkin skin;
+    sound::SoundBank sounds;
+    std::unique_ptr<sound::SdlSoundPlayer> player;
     std::unique_ptr<game::GameWindows> windows;
-    std::string skinName = "MainSkin";
-    int optionsPage = 0;
-    game::StartupSkinLoad startup(skin, skinName, game::dataFolders(), optionsPage);
+    const auto folders = game::dataFolders();
+    game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage);
     startup.start([&](game::StartupSkin outcome) {
         if (outcome == game::StartupSkin::EndProgram) {
             QApplication::exit(1);
             return;
         }
+        sounds.loadSounds(game::soundArchivePath(folders));
+        player = std::make_unique<sound::SdlSoundPlayer>(sounds);
         ai::seedProcessRandomFromClock();
-        windows = std::make_unique<game::GameWindows>(skin, board, game::dataFolders());
+        windows = std::make_unique<game::GameWindows>(skin, board, folders, stored.session,
+                                                      &stored.sounds, &optionsPage, player.get());
         QApplication::setQuitOnLastWindowClosed(true);
         windows->open();
     });
 
     const int result = QApplication::exec();
     if (windows) {
+        stored.session = windows->sessionSetup();
         windows.reset();
+        stored.skin = skin.CurrentSkinName;
         skin::SkinUnload(skin);
+        player.reset();
+        sounds.freeSounds();
+        settings::saveSettings(store, stored);
     }
     return result;
 }

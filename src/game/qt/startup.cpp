@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "skin/skin_packages.h"
+#include "sound/sound_bank.h"
 
 namespace tessarine::game {
 
@@ -24,6 +25,18 @@ std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>
         }
     }
     return folders.empty() ? std::filesystem::current_path() : folders.front();
+}
+
+std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>& folders) {
+    for (const auto& folder : folders) {
+        std::error_code error;
+        const std::filesystem::path archive = folder / sound::kSoundArchiveName;
+        if (std::filesystem::is_regular_file(archive, error)) {
+            return archive;
+        }
+    }
+    return (folders.empty() ? std::filesystem::current_path() : folders.front()) /
+           sound::kSoundArchiveName;
 }
 
 StartupSkinLoad::StartupSkinLoad(skin::LoadedSkin& skin, std::string& skinName,

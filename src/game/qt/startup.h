@@ -24,6 +24,9 @@ std::vector<std::filesystem::path> dataFolders();
 std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>& folders,
                                         const std::string& skinName);
 
+// The sound archive in the first of `folders` that holds one, or in the first folder.
+std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>& folders);
+
 enum class StartupSkin { Loaded, EndProgram };
 
 // Loads the skin the settings name at start-up. The load runs on a thread of its own while the

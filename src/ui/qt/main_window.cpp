@@ -219,6 +219,9 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
         if (onCommand) {
             onCommand(command);
         }
+        if (onButtonPressed) {
+            onButtonPressed();
+        }
     }
 }
 

@@ -53,6 +53,8 @@ public:
     std::function<MainWindowScene()> sceneProvider;
     // A skin button was clicked.
     std::function<void(std::uint16_t command)> onCommand;
+    // Once for each command a skin button gave (its sound).
+    std::function<void()> onButtonPressed;
     // The outline of the docked mini map joins the main window's while it is dragged; it gives
     // the outline region and the mini map's place on the screen, or nothing when the mini map
     // is not docked and visible.

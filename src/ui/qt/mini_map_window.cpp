@@ -133,6 +133,9 @@ void MiniMapWindow::apply(const MiniMapReaction& reaction) {
     if (reaction.postCommand && onCommand) {
         onCommand(*reaction.postCommand);
     }
+    if (reaction.buttonSound && onButtonPressed) {
+        onButtonPressed();
+    }
 }
 
 void MiniMapWindow::mousePressEvent(QMouseEvent* event) {

@@ -37,6 +37,8 @@ public:
     std::function<bool()> tooltipVisible;
     // A command for the field window.
     std::function<void(std::uint16_t)> onCommand;
+    // The map's own button was pressed (its sound).
+    std::function<void()> onButtonPressed;
     // Whether a move has been made in this game (the map scrolls by the right button only then).
     std::function<bool()> movesMade;
 
