@@ -21,7 +21,7 @@ work_packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # running and looking at the game without a display
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick python3
 )
 
 case "$mode" in

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -88,6 +89,11 @@ void OptionsDialog::build() {
             case ControlKind::TabControl: {
                 m_tabs = new QTabWidget(this);
                 m_tabs->setIconSize(QSize(16, 16));
+                // The five tabs share the dialog's width, as in the template, without the
+                // scroll arrows a wider default padding would call for.
+                m_tabs->setUsesScrollButtons(false);
+                m_tabs->tabBar()->setStyleSheet(
+                    QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
                 for (const OptionsPage& page : optionsPages()) {
                     if (page.tab != nullptr) {
                         m_tabs->addTab(new QWidget(m_tabs), optionsTabIcon(page.iconResource),

@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""The player's choices survive a restart of the real program.
+
+    settings_two_runs.py BUILD/tessarine
+
+Starts the game on a private Xvfb display with a fresh configuration folder, makes choices in the
+Options dialog with the keyboard as a player would (the computer moves first, level Good, no
+animation, no advisor, no move sounds, the Slate skin), and quits with F10. The settings file must
+then be a REGEDIT4 text holding those choices. A second run with the same folder is quit at once:
+it must have read the choices and written them back unchanged. A third run finds a skin name that
+does not exist: Yes to the question and OK in the Options dialog start the game with the first
+skin of the list, which is then stored. Needs Xvfb and xdotool.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20.0
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    if not number.strip():
+        sys.exit("Xvfb did not start")
+    return xvfb, ":" + number.decode().strip()
+
+
+class Display:
+    def __init__(self, name):
+        self.env = dict(os.environ, DISPLAY=name)
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                              timeout=10).stdout.split()
+
+    def window(self, title):
+        """The id of a window with exactly that title, waited for."""
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            found = self.xdotool("search", "--name", f"^{title}$")
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        sys.exit(f"no window '{title}' appeared")
+
+    def gone(self, title):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            if not self.xdotool("search", "--name", f"^{title}$"):
+                return
+            time.sleep(0.1)
+        sys.exit(f"the window '{title}' did not close")
+
+    def keys(self, *names):
+        for name in names:
+            self.xdotool("key", name)
+            time.sleep(0.15)
+
+
+def run_game(program, display, config, steps, before=None, audio=None):
+    """Runs the game until F10 ends it. `before` answers what start-up asks; `audio` is a file
+    that SDL's disk driver writes the sound output to."""
+    env = dict(display.env, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb",
+               SDL_AUDIODRIVER="dummy")
+    if audio:
+        env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio)
+    game = subprocess.Popen([program], env=env, cwd=config, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        if before:
+            before(display)
+        main = display.window("Tessarine")
+        time.sleep(0.5)  # the first new game is posted once the windows are up
+        display.xdotool("windowfocus", main)
+        steps(display)
+        display.keys("F10")
+        code = game.wait(timeout=TIMEOUT)
+        if code != 0:
+            sys.exit(f"the game ended with {code}")
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+
+
+def choose_another_skin(display):
+    """The question about a skin that does not load, answered Yes; the Options dialog opens on
+    the Skins page, where OK takes the skin preselected: the first of the list."""
+    display.xdotool("windowfocus", display.window("Tessarine"))
+    display.keys("Return")
+    display.xdotool("windowfocus", display.window("Options"))
+    display.keys("Return")
+    display.gone("Options")
+
+
+def played_sound(audio):
+    """Whether the disk driver's output holds anything but silence."""
+    data = open(audio, "rb").read()
+    return len(set(data[i] for i in range(0, len(data), 2))) > 2
+
+
+def choose(display):
+    display.keys("F9")
+    display.window("Options")
+    # The tab bar has the focus. Game: the computer moves first, skill Good.
+    display.keys("Right", "Tab", "space", "Tab", "Tab", "Tab", "Tab", "space")
+    # Back to the tab bar past OK, Cancel and Help. Visualization: no advisor, no animation.
+    display.keys("Tab", "Tab", "Tab", "Tab", "Left")
+    display.keys("Tab", "space", "Tab", "Tab", "Tab", "Tab", "space")
+    # Sound: no button sounds.
+    display.keys(*["Tab"] * 7, "Right", "Right", "Right", "Right")
+    display.keys(*["Tab"] * 6, "space")
+    # Skins: the next skin after MainSkin.
+    display.keys(*["Tab"] * 5, "Left", "Tab", "Down", "Return")
+    display.gone("Options")
+    # The new skin loads beside the running game before the windows come back.
+    time.sleep(1.5)
+    display.xdotool("windowfocus", display.window("Tessarine"))
+
+
+EXPECTED = {
+    "Skin": '"Slate"',
+    "XPlayer": '"Computer"',
+    "OPlayer": '"Human"',
+    "Animation Speed": "dword:00000000",
+    "Advisor": "dword:00000000",
+    "SoundButtonPressed": "dword:00000000",
+    "SoundMove": "dword:00000001",
+    "Sound": "dword:00000001",
+    "Computer Skill": "dword:00000002",
+    "AskQuit": "dword:00000000",
+}
+
+
+def read_settings(path):
+    text = open(path, encoding="ascii").read()
+    lines = text.splitlines()
+    if not lines or lines[0] != "REGEDIT4":
+        sys.exit(f"{path} does not start with REGEDIT4:\n{text}")
+    key = "[HKEY_CURRENT_USER\\Software\\Corvantis\\Tessarine\\Version 2.4]"
+    if key not in lines:
+        sys.exit(f"{path} has no key {key}:\n{text}")
+    values = {}
+    for line in lines[lines.index(key) + 1:]:
+        if not line:
+            continue
+        if line.startswith("["):
+            break
+        match = re.fullmatch(r'"([^"]+)"=("[^"]*"|dword:[0-9a-f]{8})', line)
+        if not match:
+            sys.exit(f"{path}: a line a person could not read back: {line!r}")
+        values[match.group(1)] = match.group(2)
+    return text, values
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = os.path.abspath(sys.argv[1])
+    for tool in ("Xvfb", "xdotool"):
+        if shutil.which(tool) is None:
+            print(f"SKIP: {tool} is not installed")
+            return 77
+    xvfb, name = start_xvfb()
+    config = tempfile.mkdtemp(prefix="tessarine-settings-")
+    try:
+        display = Display(name)
+        settings = os.path.join(config, "Corvantis", "Tessarine.reg")
+        audio = os.path.join(config, "audio.raw")
+        run_game(program, display, config, choose, audio=audio)
+        # The computer's first mark, X's, sounded.
+        if not played_sound(audio):
+            sys.exit("no sound reached the audio output")
+        first, values = read_settings(settings)
+        wrong = {k: values.get(k) for k, v in EXPECTED.items() if values.get(k) != v}
+        if wrong:
+            sys.exit(f"the first run stored {wrong}, expected {EXPECTED}:\n{first}")
+        run_game(program, display, config, lambda d: None)
+        second, _ = read_settings(settings)
+        if second != first:
+            sys.exit(f"the second run changed the settings:\n{first}\n---\n{second}")
+
+        # A stored skin that is not there: start-up asks, and the skin chosen instead is kept.
+        with open(settings, "w", encoding="ascii") as f:
+            f.write(first.replace('"Skin"="Slate"', '"Skin"="NoSuchSkin"'))
+        run_game(program, display, config, lambda d: None, before=choose_another_skin)
+        third, values = read_settings(settings)
+        if values.get("Skin") != '"MainSkin"':
+            sys.exit(f"the skin chosen at start-up was not kept:\n{third}")
+        print(first)
+        return 0
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(config, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
