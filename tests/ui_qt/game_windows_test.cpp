@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "skin/skin_load.h"
+#include "sound/sound_player.h"
 #include "ui/options_controls.h"
 
 namespace tessarine::game {
@@ -24,6 +25,13 @@ void clickControl(ui::OptionsDialog& dialog, int id) {
                       control->mapTo(&dialog, QPoint(8, control->height() / 2)));
 }
 
+// Keeps the sounds asked for, in order.
+struct RecordingPlayer : sound::SoundPlayer {
+    std::vector<sound::SoundEntry> played;
+    void play(sound::SoundEntry entry) override { played.push_back(entry); }
+    void stop() override {}
+};
+
 class GameWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,7 +43,8 @@ protected:
         ASSERT_EQ(skin::SkinLoad(skin, "MainSkin", TESSARINE_ASSET_DIR),
                   skin::SkinLoadResult::Loaded);
         windows = std::make_unique<GameWindows>(
-            skin, board, std::vector<std::filesystem::path>{TESSARINE_ASSET_DIR});
+            skin, board, std::vector<std::filesystem::path>{TESSARINE_ASSET_DIR}, SessionSetup{},
+            &sounds, &optionsPage, &player);
         windows->open();
         WAIT_EQ(windows->field().session().state(), GameState::Playing);
     }
@@ -46,6 +55,9 @@ protected:
 
     skin::LoadedSkin skin;
     board::Board board;
+    settings::SoundSwitches sounds;
+    int optionsPage = 0;
+    RecordingPlayer player;
     std::unique_ptr<GameWindows> windows;
 };
 
@@ -168,6 +180,33 @@ TEST_F(GameWindowsTest, OptionsChangeTheSkinAndTheSkillDuringAGame) {
     dialog->reject();
     WAIT_UNTIL(windows->optionsDialog() == nullptr);
     EXPECT_EQ(session.skill(), ai::SkillLevel::Good);
+}
+
+// Each mark sounds as its side's; a skin button sounds as it is pressed, unless switched off.
+TEST_F(GameWindowsTest, MarksAndButtonsPlayTheirSounds) {
+    using sound::SoundEntry;
+    windows->field().session().clickCell({0, 0});
+    WAIT_UNTIL(player.played.size() >= 2);
+    EXPECT_EQ(player.played, (std::vector<SoundEntry>{SoundEntry::XMove, SoundEntry::OMove}));
+
+    const skin::SkinButton* hint = nullptr;
+    for (const auto& group : skin.buttons.groups) {
+        for (const auto& button : group.buttons) {
+            if (button.command == game::commandNumber(Command::Hint) && button.hitArea) {
+                hint = &button;
+            }
+        }
+    }
+    ASSERT_NE(hint, nullptr);
+    const skin::Rect r = hint->hitArea->rects().front();
+    const QPoint at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    for (const bool switchedOn : {true, false}) {
+        sounds.buttonPressed = switchedOn;
+        player.played.clear();
+        QTest::mouseClick(windows->mainWindow().windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(player.played, switchedOn ? std::vector<SoundEntry>{SoundEntry::Button}
+                                            : std::vector<SoundEntry>{});
+    }
 }
 
 }  // namespace
