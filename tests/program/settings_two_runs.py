@@ -20,6 +20,8 @@ import tempfile
 import time
 
 TIMEOUT = 20.0
+# A sanitizer build of the program reports what system libraries keep until the end.
+SYSTEM_LEAKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system_leaks.supp")
 
 
 def start_xvfb():
@@ -76,11 +78,11 @@ def run_game(program, display, config, steps, before=None, audio=None):
     """Runs the game until F10 ends it. `before` answers what start-up asks; `audio` is a file
     that SDL's disk driver writes the sound output to."""
     env = dict(display.env, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb",
-               SDL_AUDIODRIVER="dummy")
+               SDL_AUDIODRIVER="dummy", LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}")
     if audio:
         env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio)
-    game = subprocess.Popen([program], env=env, cwd=config, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    log = open(os.path.join(config, "game.log"), "w+")
+    game = subprocess.Popen([program], env=env, cwd=config, stdout=log, stderr=log)
     try:
         if before:
             before(display)
@@ -91,11 +93,13 @@ def run_game(program, display, config, steps, before=None, audio=None):
         display.keys("F10")
         code = game.wait(timeout=TIMEOUT)
         if code != 0:
-            sys.exit(f"the game ended with {code}")
+            log.seek(0)
+            sys.exit(f"the game ended with {code}:\n{log.read()[-6000:]}")
     finally:
         if game.poll() is None:
             game.kill()
             game.wait()
+        log.close()
 
 
 def choose_another_skin(display):
