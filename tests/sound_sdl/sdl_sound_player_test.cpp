@@ -1,5 +1,7 @@
 #include "sound/sdl/sdl_sound_player.h"
 
+#include "sound/sdl/background_sound_player.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>  // setenv
 
@@ -209,6 +211,47 @@ TEST(SdlSoundPlayer, WithoutAudioOrWithoutSoundsEveryCallIsSilent) {
         player.play(SoundEntry::Button);
         player.stop();
     }
+}
+
+// The program opens its player aside: silent until the device is ready, then the same player.
+TEST_F(SdlSoundPlayerTest, ThePlayerOpenedAsideIsHeardOnceReady) {
+    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
+    if (!std::filesystem::exists(archive)) {
+        GTEST_SKIP() << "the sound archive was not generated";
+    }
+    SoundBank bank;
+    bank.loadSounds(archive);
+    BackgroundSoundPlayer player(bank);
+    player.play(SoundEntry::Victory);
+    EXPECT_FALSE(player.ready());
+    player.open();
+    player.play(SoundEntry::Victory);  // heard or not, depending on the race: never a fault
+    const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+    while (!player.ready() && steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(player.isOpen());
+    player.play(SoundEntry::OMove);
+    EXPECT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::OMove), 0)).has_value());
+}
+
+TEST(BackgroundSoundPlayer, WithoutAudioItStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    skin::test::TempFolder folder;
+    const auto archive = folder.path() / "one.snd";
+    ASSERT_TRUE(skin::test::writeArchive(
+        archive, {{"Won.wav", test::pcmWav(1, 22050, 16, test::rampSamples(200, 1))}}));
+    SoundBank bank;
+    bank.loadSounds(archive);
+    BackgroundSoundPlayer player(bank);
+    player.open();
+    player.play(SoundEntry::Victory);
+    while (!player.ready()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(player.isOpen());
+    player.play(SoundEntry::Victory);
+    player.stop();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Tessarine's entry point: start-up, the event loop and shutdown.
 
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "settings/stored_settings.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
-#include "sound/sdl/sdl_sound_player.h"
+#include "sound/sdl/background_sound_player.h"
 #include "sound/sound_bank.h"
 
 int main(int argc, char** argv) {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     board::Board board;
     skin::LoadedSkin skin;
     sound::SoundBank sounds;
-    std::unique_ptr<sound::SdlSoundPlayer> player;
+    std::unique_ptr<sound::BackgroundSoundPlayer> player;
     std::unique_ptr<game::GameWindows> windows;
     const auto folders = game::dataFolders();
     game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage);
@@ -46,12 +47,15 @@ int main(int argc, char** argv) {
             return;
         }
         sounds.loadSounds(game::soundArchivePath(folders));
-        player = std::make_unique<sound::SdlSoundPlayer>(sounds);
+        player = std::make_unique<sound::BackgroundSoundPlayer>(sounds);
         ai::seedProcessRandomFromClock();
         windows = std::make_unique<game::GameWindows>(skin, board, folders, stored.session,
                                                       &stored.sounds, &optionsPage, player.get());
         QApplication::setQuitOnLastWindowClosed(true);
         windows->open();
+        // The sound system starts once the windows are up, beside the window thread, so that
+        // its libraries load while nothing waits for them.
+        QTimer::singleShot(0, &application, [&player] { player->open(); });
     });
 
     const int result = QApplication::exec();

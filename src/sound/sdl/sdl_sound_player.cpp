@@ -92,6 +92,9 @@ SdlSoundPlayer::SdlSoundPlayer(const SoundBank& bank) {
     // first one's format are handed over untouched.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (m_device == 0) {
+        // Without a device the subsystem would only keep its hot-plug watch waking the process.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_audioStarted = false;
         return;
     }
     for (const SoundEntry entry : kAllSoundEntries) {
