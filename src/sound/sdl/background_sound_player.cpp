@@ -1,5 +1,7 @@
 #include "sound/sdl/background_sound_player.h"
 
+#include <SDL.h>
+
 namespace tessarine::sound {
 
 void BackgroundSoundPlayer::open() {
@@ -8,6 +10,8 @@ void BackgroundSoundPlayer::open() {
     }
     m_opening = std::thread([this] {
         m_player = std::make_unique<SdlSoundPlayer>(m_bank);
+        // SDL keeps per-thread data (its error text) that only its own threads give back.
+        SDL_TLSCleanup();
         m_ready.store(true, std::memory_order_release);
     });
 }
