@@ -438,6 +438,16 @@ void GameSession::stopComputers() {
     ++m_positionSerial;
 }
 
+void GameSession::setTournamentSides(PlayerKind x, PlayerKind o) {
+    m_playerKinds = {x, o};
+    ++m_positionSerial;
+}
+
+void GameSession::stopForTournament() {
+    m_state = GameState::Stopped;
+    ++m_positionSerial;
+}
+
 void GameSession::pauseClocks() {
     if (peerConnected()) {
         return;

@@ -63,6 +63,11 @@ public:
     void setAnimationSpeed(std::uint8_t speed);
     // Esc: stops a game between two computers.
     void stopComputers();
+    // A tournament's own changes: after each game the loser opens the next one, so the sides
+    // swap although player changes are refused while it runs; and its first game waits for the
+    // New game it asks for.
+    void setTournamentSides(PlayerKind x, PlayerKind o);
+    void stopForTournament();
 
     // While the window is minimised or a dialog stands over the game, neither side's clock
     // runs (unless a network game goes on, where the peer's clock must keep time); afterwards

@@ -148,9 +148,24 @@ void CommandDispatcher::run(Command command) {
         case Command::Options:
             beginOptions();
             break;
+        case Command::StartTournament:
+            if (m_tournament) {
+                m_tournament->startTournament();
+            }
+            break;
+        case Command::StopTournament:
+            if (m_tournament) {
+                m_tournament->stopTournament();
+            }
+            break;
+        case Command::ViewHiScores:
+            m_presenter.redrawField();
+            if (m_tournament) {
+                m_tournament->showHiScores();
+            }
+            break;
         default:
-            // Tournaments, network play and hi-scores belong to windows the program does not
-            // have yet.
+            // Network play belongs to windows the program does not have yet.
             break;
     }
 }

@@ -4,6 +4,7 @@
 #include "game/commands.h"
 #include "game/game_session.h"
 #include "game/prompter.h"
+#include "tournament/tournament.h"
 #include "ui/field_host.h"
 #include "ui/field_presenter.h"
 
@@ -26,6 +27,9 @@ public:
 
     void run(game::Command command);
 
+    // The tournament the tournament commands reach; without one they do nothing.
+    void attachTournament(tournament::Tournament* tournament) { m_tournament = tournament; }
+
     // The end of the Options command once its dialog has closed, whatever the answer: the mini
     // map shown or hidden as the dialog's note says, the field and the clock back, the danger
     // marks as the options now say, the focus back on the main window.
@@ -44,6 +48,7 @@ private:
     FieldHost& m_host;
     game::Prompter& m_prompter;
     ai::RandomSource& m_random;
+    tournament::Tournament* m_tournament = nullptr;
 };
 
 }  // namespace tessarine::ui

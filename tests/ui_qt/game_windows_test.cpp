@@ -4,9 +4,12 @@
 
 #include "wait_until.h"
 
+#include <unistd.h>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <optional>
@@ -44,12 +47,13 @@ protected:
                   skin::SkinLoadResult::Loaded);
         windows = std::make_unique<GameWindows>(
             skin, board, std::vector<std::filesystem::path>{TESSARINE_ASSET_DIR}, SessionSetup{},
-            &sounds, &optionsPage, &player);
+            &sounds, &optionsPage, &player, champions);
         windows->open();
         WAIT_EQ(windows->field().session().state(), GameState::Playing);
     }
     void TearDown() override {
         windows.reset();
+        std::filesystem::remove(champions);
         skin::SkinUnload(skin);
     }
 
@@ -58,6 +62,9 @@ protected:
     settings::SoundSwitches sounds;
     int optionsPage = 0;
     RecordingPlayer player;
+    std::filesystem::path champions =
+        std::filesystem::temp_directory_path() /
+        ("tessarine-champions-" + std::to_string(::getpid()) + ".dat");
     std::unique_ptr<GameWindows> windows;
 };
 
@@ -207,6 +214,50 @@ TEST_F(GameWindowsTest, MarksAndButtonsPlayTheirSounds) {
         EXPECT_EQ(player.played, switchedOn ? std::vector<SoundEntry>{SoundEntry::Button}
                                             : std::vector<SoundEntry>{});
     }
+}
+
+// Start tournament asks the name in its own dialog; the tournament then runs a fresh game
+// under it, and the hi-scores open in theirs.
+TEST_F(GameWindowsTest, ATournamentStartsUnderTheNameGivenAndTheHiScoresShow) {
+    auto& tournament = windows->tournament();
+    windows->field().runCommand(Command::StartTournament);
+    tournament::StartTournamentDialog* ask = windows->startTournamentDialog();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->isVisible());
+    EXPECT_EQ(ask->name(), "Anonymous");
+    auto* names = ask->findChild<QComboBox*>(QStringLiteral("1022"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(names->lineEdit()->hasSelectedText());
+    names->setEditText(QStringLiteral("Tester"));
+    ask->accept();
+    WAIT_UNTIL(tournament.tournamentRuns());
+    EXPECT_EQ(tournament.current().name, "Tester");
+    WAIT_EQ(windows->field().session().state(), GameState::Playing);
+    WAIT_UNTIL(skin.messages[static_cast<int>(skin::SkinMessage::MsgTournament)].shown);
+    EXPECT_FALSE(skin.messages[static_cast<int>(skin::SkinMessage::MsgTraining)].shown);
+
+    windows->field().runCommand(Command::ViewHiScores);
+    tournament::HiScoreDialog* scores = windows->hiScoreDialog();
+    ASSERT_NE(scores, nullptr);
+    EXPECT_EQ(scores->windowTitle(), QStringLiteral("HI-Scores of Tessarine"));
+    auto* tabs = scores->findChild<QTabWidget*>(QStringLiteral("50002"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 3);
+    // The running tournament's row comes from memory, highlighted.
+    auto* easy = scores->findChild<QTableWidget*>(QStringLiteral("1076"));
+    ASSERT_NE(easy, nullptr);
+    ASSERT_EQ(easy->rowCount(), 1);
+    EXPECT_EQ(easy->item(0, 0)->text(), QStringLiteral("Tester"));
+    EXPECT_TRUE(easy->item(0, 0)->isSelected());
+    scores->reject();
+    WAIT_UNTIL(windows->hiScoreDialog() == nullptr);
+
+    // Stopped before a game has finished: nothing to show or store, training again.
+    windows->field().runCommand(Command::StopTournament);
+    EXPECT_FALSE(tournament.tournamentRuns());
+    EXPECT_EQ(windows->hiScoreDialog(), nullptr);
+    WAIT_UNTIL(skin.messages[static_cast<int>(skin::SkinMessage::MsgTraining)].shown);
+    EXPECT_FALSE(std::filesystem::exists(champions));
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ public:
     // The Options dialog has closed: the end of the Options command.
     void finishOptions(bool showMiniMap) { m_commands.finishOptions(showMiniMap); }
 
+    // The tournament: the session counts its games, the commands reach it.
+    void attachTournament(tournament::Tournament* tournament) {
+        m_session.attachTournament(tournament);
+        m_commands.attachTournament(tournament);
+    }
+    // The game's view, through which a tournament shows its messages and buttons.
+    GameView& gameView() { return m_presenter; }
+    // Runs `work` once the frames on the field have ended and no question is open.
+    void whenIdle(std::function<void()> work) { m_presenter.runWhenIdle(std::move(work)); }
+
     // The mini map moves the field's view.
     void centreFieldOn(board::Move cell);
 

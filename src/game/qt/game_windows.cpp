@@ -18,7 +18,7 @@ namespace tessarine::game {
 GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
                          std::vector<std::filesystem::path> dataFolders, SessionSetup setup,
                          settings::SoundSwitches* sounds, int* optionsPage,
-                         sound::SoundPlayer* player)
+                         sound::SoundPlayer* player, std::filesystem::path championsFile)
     : m_skin(skin),
       m_dataFolders(std::move(dataFolders)),
       m_window(skin),
@@ -26,7 +26,10 @@ GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
       m_field(skin, board, &m_window, setup),
       m_sounds(sounds ? *sounds : m_ownSounds),
       m_optionsPage(optionsPage ? *optionsPage : m_ownOptionsPage),
-      m_player(player) {
+      m_player(player),
+      m_champions(std::move(championsFile)),
+      m_tournament(m_field.session(), m_field.gameView(), *this, m_champions) {
+    m_field.attachTournament(&m_tournament);
     wire();
     installAccelerators(m_window, m_field);
 }
@@ -42,8 +45,14 @@ void GameWindows::open() {
 void GameWindows::wire() {
     m_window.sceneProvider = [this] {
         ui::MainWindowScene scene;
-        const auto& clocks = m_field.session().clocks();
+        const GameSession& session = m_field.session();
+        const auto& clocks = session.clocks();
         scene.clockMs = {clocks.clockRead(0), clocks.clockRead(1)};
+        // The score shows while a tournament game is played and after it was won.
+        if (m_tournament.tournamentRuns() && session.state() != GameState::Stopped) {
+            scene.score =
+                ui::TournamentScore{m_tournament.current().won, m_tournament.current().lost};
+        }
         const QRect r = m_field.geometry();
         scene.fieldWindow = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
         return scene;
@@ -70,7 +79,7 @@ void GameWindows::wire() {
         }
     };
 
-    m_field.onQuit = [this] { m_window.close(); };
+    m_field.onQuit = [this] { quit(); };
     m_field.onMinimise = [this] { m_window.showMinimized(); };
     m_field.onShowMessage = [this](skin::SkinMessage message, bool shown) {
         m_window.showMessage(message, shown);
@@ -113,6 +122,79 @@ void GameWindows::wire() {
         m_window.tooltip().request(request);
     };
     m_miniMap.tooltipVisible = [this] { return m_window.tooltip().tooltipVisible(); };
+}
+
+GameWindows::~GameWindows() {
+    m_closing = true;
+    m_tournament.stopTournament();
+}
+
+void GameWindows::quit() {
+    if (m_quitting) {
+        return;
+    }
+    m_quitting = true;
+    m_tournament.stopTournament();
+    if (!m_hiScores) {
+        m_window.close();
+    }
+}
+
+void GameWindows::askPlayerName(std::vector<std::string> names, std::string name) {
+    m_nameDialog = std::make_unique<tournament::StartTournamentDialog>(names, name, &m_window);
+    m_nameDialog->move(m_window.geometry().center() - m_nameDialog->rect().center());
+    QObject::connect(m_nameDialog.get(), &QDialog::finished, &m_window, [this](int result) {
+        QMetaObject::invokeMethod(
+            &m_window,
+            [this, result] {
+                const std::unique_ptr<tournament::StartTournamentDialog> dialog =
+                    std::move(m_nameDialog);
+                m_tournament.nameChosen(result == QDialog::Accepted
+                                            ? std::optional<std::string>(dialog->name())
+                                            : std::nullopt);
+            },
+            Qt::QueuedConnection);
+    });
+    m_nameDialog->show();
+}
+
+void GameWindows::showHiScores(std::array<tournament::HiScoreList, 3> lists, int firstTab) {
+    if (m_closing) {
+        return;
+    }
+    m_hiScores = std::make_unique<tournament::HiScoreDialog>(lists, firstTab, &m_window);
+    m_hiScores->move(m_window.geometry().center() - m_hiScores->rect().center());
+    QObject::connect(m_hiScores.get(), &QDialog::finished, &m_window, [this] {
+        QMetaObject::invokeMethod(
+            &m_window,
+            [this] {
+                m_hiScores.reset();
+                if (m_quitting) {
+                    m_window.close();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    m_hiScores->show();
+}
+
+// The box comes when the winning frames have been shown, with the champion's sound.
+void GameWindows::announceChampion(std::string text) {
+    m_field.whenIdle([this, text = std::move(text)] {
+        windowlessEvent(settings::FeedbackEvent::FB_CHAMPION);
+        m_championBox =
+            std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("New champion"),
+                                          QString::fromStdString(text), QMessageBox::Ok, &m_window);
+        m_championBox->open();
+    });
+}
+
+void GameWindows::scoreChanged() {
+    m_window.clocksChanged();
+}
+
+void GameWindows::syncButtons() {
+    m_field.syncButtons();
 }
 
 void GameWindows::windowlessEvent(settings::FeedbackEvent event) {

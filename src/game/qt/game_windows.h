@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +15,10 @@
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "sound/sound_player.h"
+#include "tournament/champions_file.h"
+#include "tournament/qt/hi_score_dialog.h"
+#include "tournament/qt/start_tournament_dialog.h"
+#include "tournament/tournament.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/mini_map_window.h"
 #include "ui/qt/options_dialog.h"
@@ -23,7 +28,7 @@ namespace tessarine::game {
 
 // The program's windows for one skin: the main window, the mini map it owns and the field inside
 // it, wired together through command numbers and drawing requests only.
-class GameWindows {
+class GameWindows : private tournament::TournamentWindows {
 public:
     // Skins for a change are looked for in `dataFolders`, in order. The game starts with
     // `setup`; the sound switches and the Options dialog's page belong to the program, which
@@ -31,7 +36,10 @@ public:
     GameWindows(skin::LoadedSkin& skin, board::Board& board,
                 std::vector<std::filesystem::path> dataFolders, SessionSetup setup = {},
                 settings::SoundSwitches* sounds = nullptr, int* optionsPage = nullptr,
-                sound::SoundPlayer* player = nullptr);
+                sound::SoundPlayer* player = nullptr,
+                std::filesystem::path championsFile = "HiScore.dat");
+    // A tournament still running is stopped and stored; its dialog is not shown any more.
+    ~GameWindows() override;
 
     // Starts the game and shows the windows, the mini map docked.
     void open();
@@ -47,6 +55,15 @@ public:
 
     // The Options dialog while it is open, or null.
     ui::OptionsDialog* optionsDialog() const { return m_options.get(); }
+    // The tournament's dialogs while they are open, or null.
+    tournament::StartTournamentDialog* startTournamentDialog() const { return m_nameDialog.get(); }
+    tournament::HiScoreDialog* hiScoreDialog() const { return m_hiScores.get(); }
+    QMessageBox* championBox() const { return m_championBox.get(); }
+    tournament::Tournament& tournament() { return m_tournament; }
+
+    // Ends the program: a running tournament is stopped first, and the windows close once its
+    // hi-score dialog has been closed.
+    void quit();
 
     ui::MainWindow& mainWindow() { return m_window; }
     ui::MiniMapWindow& miniMap() { return m_miniMap; }
@@ -67,6 +84,13 @@ private:
     void applyShapes();
     void openOptions(bool miniMapNote);
     void windowlessEvent(settings::FeedbackEvent event);
+
+    // tournament::TournamentWindows.
+    void askPlayerName(std::vector<std::string> names, std::string name) override;
+    void showHiScores(std::array<tournament::HiScoreList, 3> lists, int firstTab) override;
+    void announceChampion(std::string text) override;
+    void scoreChanged() override;
+    void syncButtons() override;
     void optionsClosed(bool accepted);
 
     skin::LoadedSkin& m_skin;
@@ -81,6 +105,13 @@ private:
     int& m_optionsPage;
     sound::SoundPlayer* m_player;
     std::unique_ptr<ui::OptionsDialog> m_options;
+    tournament::ChampionsFile m_champions;
+    tournament::Tournament m_tournament;
+    std::unique_ptr<tournament::StartTournamentDialog> m_nameDialog;
+    std::unique_ptr<tournament::HiScoreDialog> m_hiScores;
+    std::unique_ptr<QMessageBox> m_championBox;
+    bool m_quitting = false;
+    bool m_closing = false;
     bool m_optionsMiniMapNote = true;
     // Destroyed first: its thread is joined while the windows it posts to still exist.
     std::unique_ptr<PendingSkinChange> m_change;

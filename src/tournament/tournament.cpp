@@ -1,0 +1,163 @@
+#include "tournament/tournament.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "settings/feedback_event.h"
+#include "skin/button_group_names.h"
+#include "skin/skin_message.h"
+
+namespace tessarine::tournament {
+
+namespace {
+
+using game::Command;
+using game::ItemState;
+using game::PlayerKind;
+using skin::SkinMessage;
+
+constexpr std::size_t kMaxNameLength = 39;
+
+}  // namespace
+
+bool Tournament::oneHumanOneComputer() const {
+    return m_session.playerKind(board::Side::X) != m_session.playerKind(board::Side::O);
+}
+
+// A refused start or stop leaves the skin's Start/Stop button as the game is, not as the press
+// turned it.
+void Tournament::startTournament() {
+    if (tournamentRuns() || m_askingName || !oneHumanOneComputer()) {
+        m_windows.syncButtons();
+        return;
+    }
+    m_current.name = kAnonymous;
+    m_askingName = true;
+    m_windows.askPlayerName(m_file.names(), m_current.name);
+}
+
+void Tournament::nameChosen(std::optional<std::string> name) {
+    m_askingName = false;
+    // The sides may have changed while the dialog was open.
+    if (!name || tournamentRuns() || !oneHumanOneComputer()) {
+        m_windows.syncButtons();
+        return;
+    }
+    m_current = ChampionRecord{};
+    m_current.name = name->substr(0, kMaxNameLength);
+    m_championAnnounced = false;
+    m_current.inUse = true;
+    m_current.skill = static_cast<std::uint8_t>(m_session.skill());
+    m_file.loadChampionTotals(m_current);
+
+    m_view.setGroupEnabled(skin::group::XPlayer, false);
+    m_view.setGroupEnabled(skin::group::OPlayer, false);
+    m_view.showMessage(SkinMessage::MsgScore, true);
+    m_view.setMenuItem(Command::StartTournament, ItemState::Grayed);
+    m_view.setMenuItem(Command::StopTournament, ItemState::Enabled);
+    m_view.setMenuItem(Command::Hint, ItemState::Grayed);
+    m_view.setGroupEnabled(skin::group::Hint, false);
+    m_view.showMessage(SkinMessage::MsgTraining, false);
+    m_view.setGroupEnabled(skin::group::ComputerLevel, false);
+    m_view.showMessage(SkinMessage::MsgTournament, true);
+    m_windows.syncButtons();
+    m_windows.scoreChanged();
+
+    m_session.stopForTournament();
+    m_view.postCommand(Command::NewGame);
+}
+
+void Tournament::stopTournament() {
+    if (!tournamentRuns() || !oneHumanOneComputer()) {
+        m_windows.syncButtons();
+        return;
+    }
+    // The dialog shows the tournament as it stands; it opens without waiting, so the record is
+    // stored at once, which changes nothing it shows.
+    if (m_current.humanSeconds > 0) {
+        showHiScoreDialog();
+        m_file.saveChampionRecord(m_current);
+    }
+    m_current.inUse = false;
+    m_windows.scoreChanged();
+
+    m_view.showMessage(SkinMessage::MsgTournament, false);
+    m_view.showMessage(SkinMessage::MsgTraining, true);
+    m_view.setGroupEnabled(skin::group::XPlayer, true);
+    m_view.setGroupEnabled(skin::group::OPlayer, true);
+    m_view.setGroupEnabled(skin::group::ComputerLevel, true);
+    m_view.showMessage(SkinMessage::MsgScore, false);
+    m_view.setMenuItem(Command::StopTournament, ItemState::Grayed);
+    m_view.setMenuItem(Command::StartTournament, ItemState::Enabled);
+    m_view.setMenuItem(Command::Hint, ItemState::Enabled);
+    m_view.setGroupEnabled(skin::group::Hint, true);
+    m_windows.syncButtons();
+}
+
+void Tournament::tallyTournamentGame() {
+    const int w = m_session.moves().top() % 2;
+    const int other = 1 - w;
+    const auto& clocks = m_session.clocks();
+    const board::Side winner = w == 0 ? board::Side::X : board::Side::O;
+    if (m_session.playerKind(winner) == PlayerKind::Human) {
+        m_current.humanSeconds += static_cast<std::int32_t>(clocks.clockRead(w) / 1000);
+        m_current.computerSeconds += static_cast<std::int32_t>(clocks.clockRead(other) / 1000);
+        ++m_current.won;
+        ++m_current.winStreak;
+        m_current.lossStreak = 0;
+        if (m_current.bestWinStreak < m_current.winStreak) {
+            m_current.bestWinStreak = m_current.winStreak;
+        }
+        scoreGame(w);
+        m_session.setTournamentSides(PlayerKind::Computer, PlayerKind::Human);
+    } else {
+        m_current.humanSeconds += static_cast<std::int32_t>(clocks.clockRead(other) / 1000);
+        m_current.computerSeconds += static_cast<std::int32_t>(clocks.clockRead(w) / 1000);
+        ++m_current.lost;
+        m_current.winStreak = 0;
+        ++m_current.lossStreak;
+        scoreGame(w);
+        m_session.setTournamentSides(PlayerKind::Human, PlayerKind::Computer);
+    }
+    // The loser opens the next game, which starts when the player asks for it.
+    m_windows.syncButtons();
+    m_windows.scoreChanged();
+
+    if (!m_championAnnounced && m_file.championsAhead(m_current) < 3) {
+        char text[128];
+        std::snprintf(text, sizeof text, "Congratulations %s!\nYou've became one of our champions.",
+                      m_current.name.c_str());
+        m_championAnnounced = true;
+        m_windows.announceChampion(text);
+    }
+}
+
+void Tournament::scoreGame(int winnerParity) {
+    const board::Side winner = winnerParity == 0 ? board::Side::X : board::Side::O;
+    if (m_session.playerKind(winner) == PlayerKind::Human) {
+        const auto seconds =
+            static_cast<std::int32_t>(m_session.clocks().clock(winnerParity).elapsedMs / 1000);
+        if (seconds < score::kTimeLimit) {
+            m_current.score += (score::kTimeLimit - seconds) * score::kTimeWeight;
+        }
+        const std::int32_t moves = (m_session.moves().top() - winnerParity) / 2;
+        if (moves < score::kMoveLimit) {
+            m_current.score += (score::kMoveLimit - moves) * score::kMoveWeight;
+        }
+        m_current.score += score::kWin + (m_current.winStreak - 1) * score::kWinStreak;
+    } else {
+        m_current.score += score::kLoss + (m_current.lossStreak - 1) * score::kLossStreak;
+    }
+}
+
+void Tournament::showHiScores() {
+    showHiScoreDialog();
+}
+
+void Tournament::showHiScoreDialog() {
+    const bool runs = tournamentRuns();
+    m_windows.showHiScores(hiScoreLists(m_file.records(), runs ? &m_current : nullptr),
+                           runs && m_current.skill < 3 ? m_current.skill : 0);
+}
+
+}  // namespace tessarine::tournament

@@ -1,0 +1,183 @@
+#include "tournament/tournament.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/session_fixture.h"
+#include "skin/button_group_names.h"
+#include "skin/skin_archive_builder.h"
+
+namespace tessarine::tournament {
+namespace {
+
+using game::Command;
+using game::PlayerKind;
+using game::testing::kOWinsGame;
+using game::testing::kXWinsGame;
+using skin::SkinMessage;
+
+// What the tournament asked of the windows.
+struct RecordingWindows : TournamentWindows {
+    std::optional<std::vector<std::string>> askedNames;
+    std::string presetName;
+    int hiScoreDialogs = 0;
+    std::array<HiScoreList, 3> lastLists;
+    int lastTab = -1;
+    std::vector<std::string> champions;
+    int syncs = 0;
+
+    void askPlayerName(std::vector<std::string> names, std::string name) override {
+        askedNames = std::move(names);
+        presetName = std::move(name);
+    }
+    void showHiScores(std::array<HiScoreList, 3> lists, int firstTab) override {
+        ++hiScoreDialogs;
+        lastLists = std::move(lists);
+        lastTab = firstTab;
+    }
+    void announceChampion(std::string text) override { champions.push_back(std::move(text)); }
+    void scoreChanged() override {}
+    void syncButtons() override { ++syncs; }
+};
+
+class TournamentTest : public game::testing::SessionFixture {
+protected:
+    skin::test::TempFolder folder;
+    std::optional<ChampionsFile> file;
+    RecordingWindows windows;
+    std::optional<Tournament> tournament;
+
+    // A person as X against the computer at Easy, the champions file in a fresh folder.
+    void openTournamentGame(PlayerKind x = PlayerKind::Human, PlayerKind o = PlayerKind::Computer) {
+        open(x, o);
+        file.emplace(folder.path() / "HiScore.dat");
+        tournament.emplace(*session, view, windows, *file);
+        session->attachTournament(&*tournament);
+    }
+
+    // Start tournament under a name, and the New game it posts.
+    void startAs(const std::string& name) {
+        tournament->startTournament();
+        ASSERT_TRUE(windows.askedNames.has_value());
+        tournament->nameChosen(name);
+        deliverPosted();
+    }
+
+    // A game the person wins or loses, a second for each move.
+    void playGame(bool personWins) {
+        const bool personIsX = session->playerKind(board::Side::X) == PlayerKind::Human;
+        const bool xWins = personWins == personIsX;
+        const auto& moves = xWins ? kXWinsGame : kOWinsGame;
+        for (const board::Move& m : moves) {
+            now += 1000;
+            play({m});
+        }
+        ASSERT_NE(session->state(), game::GameState::Playing);
+    }
+};
+
+TEST_F(TournamentTest, NeedsOnePersonAgainstTheComputer) {
+    for (const auto& [x, o] : {std::pair{PlayerKind::Human, PlayerKind::Human},
+                               std::pair{PlayerKind::Computer, PlayerKind::Computer}}) {
+        openTournamentGame(x, o);
+        tournament->startTournament();
+        EXPECT_FALSE(windows.askedNames.has_value());
+        EXPECT_FALSE(tournament->tournamentRuns());
+    }
+}
+
+TEST_F(TournamentTest, StartingAsksTheNameThenStartsAGameWithoutHelp) {
+    openTournamentGame();
+    tournament->startTournament();
+    ASSERT_TRUE(windows.askedNames.has_value());
+    EXPECT_EQ(windows.presetName, "Anonymous");
+    // Esc refuses the tournament.
+    tournament->nameChosen(std::nullopt);
+    EXPECT_FALSE(tournament->tournamentRuns());
+
+    tournament->startTournament();
+    tournament->nameChosen(std::string(50, 'n'));
+    EXPECT_TRUE(tournament->tournamentRuns());
+    EXPECT_EQ(tournament->current().name, std::string(39, 'n'));
+    EXPECT_EQ(session->state(), game::GameState::Stopped);
+    deliverPosted();
+    EXPECT_EQ(session->state(), game::GameState::Playing);
+    EXPECT_TRUE(view.shown(SkinMessage::MsgTournament));
+    EXPECT_TRUE(view.shown(SkinMessage::MsgScore));
+    EXPECT_FALSE(view.shown(SkinMessage::MsgTraining));
+    EXPECT_FALSE(view.groups[std::string(skin::group::XPlayer)]);
+    EXPECT_FALSE(view.groups[std::string(skin::group::ComputerLevel)]);
+    EXPECT_FALSE(view.groups[std::string(skin::group::Hint)]);
+    EXPECT_FALSE(view.enabled(Command::StartTournament));
+    EXPECT_TRUE(view.enabled(Command::StopTournament));
+    EXPECT_FALSE(view.enabled(Command::Hint));
+    // The opponent is fixed while it runs.
+    session->setPlayerKind(board::Side::O, PlayerKind::Human);
+    EXPECT_EQ(session->playerKind(board::Side::O), PlayerKind::Computer);
+}
+
+// Two wins then a loss: the totals, streaks and score, and the loser opening each next game.
+TEST_F(TournamentTest, GamesAreTalliedAndTheLoserOpensTheNext) {
+    openTournamentGame();
+    startAs("Ann");
+    playGame(true);
+    EXPECT_EQ(session->playerKind(board::Side::X), PlayerKind::Computer);
+    EXPECT_EQ(session->playerKind(board::Side::O), PlayerKind::Human);
+    run(Command::NewGame);
+    playGame(true);
+    run(Command::NewGame);
+    playGame(false);
+    EXPECT_EQ(session->playerKind(board::Side::X), PlayerKind::Human);
+    const ChampionRecord& r = tournament->current();
+    EXPECT_EQ(r.won, 2);
+    EXPECT_EQ(r.lost, 1);
+    EXPECT_EQ(r.bestWinStreak, 2);
+    EXPECT_EQ(r.winStreak, 0);
+    EXPECT_EQ(r.lossStreak, 1);
+    EXPECT_EQ(r.score, 1);
+    EXPECT_GT(r.humanSeconds, 0);
+    // With no file, the first finished game already makes a champion, once.
+    ASSERT_EQ(windows.champions.size(), 1u);
+    EXPECT_EQ(windows.champions[0], "Congratulations Ann!\nYou've became one of our champions.");
+}
+
+TEST_F(TournamentTest, StoppingShowsTheHiScoresAndStoresTheRecordOnlyAfterPlayedTime) {
+    openTournamentGame();
+    startAs("Nobody");
+    tournament->stopTournament();
+    EXPECT_EQ(windows.hiScoreDialogs, 0);
+    EXPECT_FALSE(std::filesystem::exists(file->path()));
+    EXPECT_TRUE(view.shown(SkinMessage::MsgTraining));
+    EXPECT_TRUE(view.enabled(Command::StartTournament));
+
+    run(Command::NewGame);
+    startAs("Bea");
+    playGame(true);
+    tournament->stopTournament();
+    EXPECT_FALSE(tournament->tournamentRuns());
+    ASSERT_EQ(windows.hiScoreDialogs, 1);
+    EXPECT_EQ(windows.lastTab, 0);
+    ASSERT_EQ(windows.lastLists[0].rows.size(), 1u);
+    EXPECT_EQ(windows.lastLists[0].highlighted, 0);
+    EXPECT_EQ(windows.lastLists[0].rows[0].name, "Bea");
+    const auto stored = file->records();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, "Bea");
+    EXPECT_EQ(stored[0].won, 1);
+
+    // A second tournament under the same name and strength goes on from the stored totals;
+    // streaks and score start again.
+    run(Command::NewGame);
+    startAs("Bea");
+    EXPECT_EQ(tournament->current().won, 1);
+    EXPECT_EQ(tournament->current().humanSeconds, stored[0].humanSeconds);
+    EXPECT_EQ(tournament->current().winStreak, 0);
+    EXPECT_EQ(tournament->current().score, 0);
+}
+
+}  // namespace
+}  // namespace tessarine::tournament
