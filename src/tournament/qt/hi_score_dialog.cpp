@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tessarine::tournament {
 
@@ -35,10 +36,12 @@ QTableWidget* makeList(const HiScoreList& list, int id, QWidget* parent) {
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->horizontalHeader()->setHighlightSections(false);
+    // The columns keep their widths unless the font needs more for a title.
     for (int c = 0; c < 5; ++c) {
         table->setHorizontalHeaderItem(c,
                                        new QTableWidgetItem(QString::fromUtf8(kColumns[c].title)));
-        table->setColumnWidth(c, kColumns[c].width);
+        table->setColumnWidth(
+            c, std::max(kColumns[c].width, table->horizontalHeader()->sectionSizeHint(c)));
     }
     for (int r = 0; r < static_cast<int>(list.rows.size()); ++r) {
         const HiScoreRow& row = list.rows[static_cast<std::size_t>(r)];
@@ -83,8 +86,9 @@ HiScoreDialog::HiScoreDialog(const std::array<HiScoreList, 3>& lists, int firstT
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
     int width = 0;
-    for (const Column& column : kColumns) {
-        width += column.width;
+    const auto* first = static_cast<QTableWidget*>(m_tabs->widget(0));
+    for (int c = 0; c < 5; ++c) {
+        width += first->columnWidth(c);
     }
     resize(width + 60, 320);
 }
