@@ -14,92 +14,11 @@ skin of the list, which is then stored. Needs Xvfb and xdotool.
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-TIMEOUT = 20.0
-# A sanitizer build of the program reports what system libraries keep until the end.
-SYSTEM_LEAKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system_leaks.supp")
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
-    if not number.strip():
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + number.decode().strip()
-
-
-class Display:
-    def __init__(self, name):
-        self.env = dict(os.environ, DISPLAY=name)
-
-    def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
-                              timeout=10).stdout.split()
-
-    def window(self, title):
-        """The id of a window with exactly that title, waited for."""
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline:
-            found = self.xdotool("search", "--name", f"^{title}$")
-            if found:
-                return found[0]
-            time.sleep(0.1)
-        sys.exit(f"no window '{title}' appeared")
-
-    def gone(self, title):
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline:
-            if not self.xdotool("search", "--name", f"^{title}$"):
-                return
-            time.sleep(0.1)
-        sys.exit(f"the window '{title}' did not close")
-
-    def keys(self, *names):
-        for name in names:
-            self.xdotool("key", name)
-            time.sleep(0.15)
-
-
-def run_game(program, display, config, steps, before=None, audio=None):
-    """Runs the game until F10 ends it. `before` answers what start-up asks; `audio` is a file
-    that SDL's disk driver writes the sound output to."""
-    env = dict(display.env, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb",
-               SDL_AUDIODRIVER="dummy", LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}")
-    if audio:
-        env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio)
-    log = open(os.path.join(config, "game.log"), "w+")
-    game = subprocess.Popen([program], env=env, cwd=config, stdout=log, stderr=log)
-    try:
-        if before:
-            before(display)
-        main = display.window("Tessarine")
-        time.sleep(0.5)  # the first new game is posted once the windows are up
-        display.xdotool("windowfocus", main)
-        steps(display)
-        display.keys("F10")
-        code = game.wait(timeout=TIMEOUT)
-        if code != 0:
-            log.seek(0)
-            sys.exit(f"the game ended with {code}:\n{log.read()[-6000:]}")
-    finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
-        log.close()
+from x_session import Display, run_game, start_xvfb
 
 
 def choose_another_skin(display):
