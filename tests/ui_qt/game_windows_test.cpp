@@ -260,5 +260,34 @@ TEST_F(GameWindowsTest, ATournamentStartsUnderTheNameGivenAndTheHiScoresShow) {
     EXPECT_FALSE(std::filesystem::exists(champions));
 }
 
+// Quitting during a tournament stops it first: with time played (here from the stored record
+// it continues) the hi-scores show, the record is stored, and the windows close after them.
+TEST_F(GameWindowsTest, QuittingDuringATournamentShowsTheHiScoresFirst) {
+    tournament::ChampionRecord stored;
+    stored.name = "Tester";
+    stored.won = 3;
+    stored.humanSeconds = 95;
+    ASSERT_TRUE(tournament::ChampionsFile(champions).saveChampionRecord(stored));
+    windows->field().runCommand(Command::StartTournament);
+    ASSERT_NE(windows->startTournamentDialog(), nullptr);
+    windows->startTournamentDialog()
+        ->findChild<QComboBox*>(QStringLiteral("1022"))
+        ->setEditText(QStringLiteral("Tester"));
+    windows->startTournamentDialog()->accept();
+    WAIT_UNTIL(windows->tournament().tournamentRuns());
+    EXPECT_EQ(windows->tournament().current().won, 3);
+
+    windows->quit();
+    ASSERT_NE(windows->hiScoreDialog(), nullptr);
+    EXPECT_FALSE(windows->tournament().tournamentRuns());
+    EXPECT_TRUE(windows->mainWindow().isVisible());
+    auto* easy = windows->hiScoreDialog()->findChild<QTableWidget*>(QStringLiteral("1076"));
+    ASSERT_EQ(easy->rowCount(), 1);
+    EXPECT_EQ(easy->item(0, 3)->text(), QStringLiteral("01:35"));
+    windows->hiScoreDialog()->accept();
+    WAIT_UNTIL(!windows->mainWindow().isVisible());
+    EXPECT_EQ(tournament::ChampionsFile(champions).records().size(), 1u);
+}
+
 }  // namespace
 }  // namespace tessarine::game
