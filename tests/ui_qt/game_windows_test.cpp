@@ -5,12 +5,16 @@
 #include "wait_until.h"
 
 #include <unistd.h>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <optional>
 
@@ -287,6 +291,39 @@ TEST_F(GameWindowsTest, QuittingDuringATournamentShowsTheHiScoresFirst) {
     windows->hiScoreDialog()->accept();
     WAIT_UNTIL(!windows->mainWindow().isVisible());
     EXPECT_EQ(tournament::ChampionsFile(champions).records().size(), 1u);
+}
+
+// New game in the middle of a tournament game restarts the tournament, once the player agrees:
+// the hi-scores of the one that ended come first, then the name is asked again.
+TEST_F(GameWindowsTest, RestartingATournamentShowsItsHiScoresBeforeAskingTheName) {
+    tournament::ChampionRecord stored;
+    stored.name = "Tester";
+    stored.humanSeconds = 10;
+    ASSERT_TRUE(tournament::ChampionsFile(champions).saveChampionRecord(stored));
+    windows->field().runCommand(Command::StartTournament);
+    ASSERT_NE(windows->startTournamentDialog(), nullptr);
+    windows->startTournamentDialog()
+        ->findChild<QComboBox*>(QStringLiteral("1022"))
+        ->setEditText(QStringLiteral("Tester"));
+    windows->startTournamentDialog()->accept();
+    WAIT_UNTIL(windows->tournament().tournamentRuns());
+    WAIT_EQ(windows->field().session().state(), GameState::Playing);
+
+    // "This action will restart Tournament.Continue ?" is answered Yes.
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    windows->field().runCommand(Command::NewGame);
+    WAIT_UNTIL(windows->hiScoreDialog() != nullptr);
+    EXPECT_EQ(windows->startTournamentDialog(), nullptr);
+    windows->hiScoreDialog()->accept();
+    WAIT_UNTIL(windows->startTournamentDialog() != nullptr);
+    EXPECT_EQ(windows->hiScoreDialog(), nullptr);
+    windows->startTournamentDialog()->reject();
+    WAIT_UNTIL(windows->startTournamentDialog() == nullptr);
+    EXPECT_FALSE(windows->tournament().tournamentRuns());
 }
 
 }  // namespace

@@ -141,6 +141,13 @@ void GameWindows::quit() {
 }
 
 void GameWindows::askPlayerName(std::vector<std::string> names, std::string name) {
+    // A restarted tournament first shows the hi-scores of the one that ended.
+    if (m_hiScores) {
+        m_pendingNameQuestion = [this, names = std::move(names), name = std::move(name)] {
+            askPlayerName(names, name);
+        };
+        return;
+    }
     m_nameDialog = std::make_unique<tournament::StartTournamentDialog>(names, name, &m_window);
     m_nameDialog->move(m_window.geometry().center() - m_nameDialog->rect().center());
     QObject::connect(m_nameDialog.get(), &QDialog::finished, &m_window, [this](int result) {
@@ -171,6 +178,8 @@ void GameWindows::showHiScores(std::array<tournament::HiScoreList, 3> lists, int
                 m_hiScores.reset();
                 if (m_quitting) {
                     m_window.close();
+                } else if (m_pendingNameQuestion) {
+                    std::exchange(m_pendingNameQuestion, {})();
                 }
             },
             Qt::QueuedConnection);

@@ -110,6 +110,7 @@ private:
     std::unique_ptr<tournament::StartTournamentDialog> m_nameDialog;
     std::unique_ptr<tournament::HiScoreDialog> m_hiScores;
     std::unique_ptr<QMessageBox> m_championBox;
+    std::function<void()> m_pendingNameQuestion;
     bool m_quitting = false;
     bool m_closing = false;
     bool m_optionsMiniMapNote = true;
