@@ -1,18 +1,14 @@
 #include "settings/registry_file_store.h"
 
-#include <fcntl.h>
-#include <stdlib.h>  // mkstemp
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <fstream>
+#include <span>
 #include <system_error>
 #include <utility>
 
 #include "settings/registry_file.h"
 #include "settings/settings_location.h"
+#include "storage/whole_file.h"
 
 namespace tessarine::settings {
 
@@ -23,33 +19,8 @@ constexpr std::string_view kRoot = "HKEY_CURRENT_USER\\";
 // The settings are a few hundred bytes; a file of a megabyte is not ours to read.
 constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{1} << 20;
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Makes the rename itself last: without this a crash may forget which file the name points to.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes the text to a new file in the target's folder and renames it over the target, so the
-// target holds either its old content or all of the new.
-bool replaceFile(const std::filesystem::path& target, std::string_view text,
-                 std::optional<mode_t> mode) {
+// The folder is made when missing; a new file is for the player's eyes only.
+bool replaceFile(const std::filesystem::path& target, std::string_view text) {
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::error_code error;
@@ -57,19 +28,8 @@ bool replaceFile(const std::filesystem::path& target, std::string_view text,
     if (error) {
         return false;
     }
-    std::string temporary = (folder / (target.filename().string() + ".new-XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return false;
-    }
-    bool written = writeAll(fd, text) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && std::rename(temporary.c_str(), target.c_str()) == 0) {
-        syncFolder(folder);
-        return true;
-    }
-    ::unlink(temporary.c_str());
-    return false;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    return storage::replaceWholeFile(target, std::span(bytes, text.size()), 0600);
 }
 
 void apply(RegistryKeys& keys, const std::string& key, const std::optional<NamedValue>& value) {
@@ -217,14 +177,6 @@ bool RegistryFileStore::write() {
     if (text.size() > kMaxFileSize) {
         return false;
     }
-    std::optional<mode_t> mode;
-    if (content.state != FileState::Absent) {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(path, error);
-        if (!error) {
-            mode = static_cast<mode_t>(status.permissions() & std::filesystem::perms::mask);
-        }
-    }
     if (content.state == FileState::Partly || content.state == FileState::Unreadable) {
         std::error_code error;
         std::filesystem::path copy = path;
@@ -235,7 +187,7 @@ bool RegistryFileStore::write() {
             return false;
         }
     }
-    if (!replaceFile(path, text, mode)) {
+    if (!replaceFile(path, text)) {
         return false;
     }
     m_view = std::move(content.keys);

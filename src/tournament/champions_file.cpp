@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "storage/whole_file.h"
 #include "tournament/champion_order.h"
-#include "tournament/whole_file.h"
 
 namespace tessarine::tournament {
 
@@ -61,7 +61,7 @@ std::optional<std::vector<std::uint8_t>> championsFileWithRecord(
 ChampionsFile::ChampionsFile(std::filesystem::path path) : m_path(std::move(path)) {}
 
 std::vector<ChampionRecord> ChampionsFile::records() const {
-    const WholeFile file = readWholeFile(m_path, kMaxChampionsFileBytes);
+    const storage::WholeFile file = storage::readWholeFile(m_path, kMaxChampionsFileBytes);
     return readChampionRecords(file.bytes);
 }
 
@@ -82,13 +82,13 @@ void ChampionsFile::loadChampionTotals(ChampionRecord& current) const {
 }
 
 bool ChampionsFile::saveChampionRecord(const ChampionRecord& current) {
-    const WholeFile old = readWholeFile(m_path, kMaxChampionsFileBytes);
-    if (old.state == WholeFileState::Unusable) {
+    const storage::WholeFile old = storage::readWholeFile(m_path, kMaxChampionsFileBytes);
+    if (old.state == storage::WholeFileState::Unusable) {
         return false;
     }
     const std::optional<std::vector<std::uint8_t>> bytes =
         championsFileWithRecord(old.bytes, current);
-    return bytes && replaceWholeFile(m_path, *bytes);
+    return bytes && storage::replaceWholeFile(m_path, *bytes);
 }
 
 std::vector<std::string> ChampionsFile::names() const {

@@ -1,4 +1,4 @@
-#include "tournament/whole_file.h"
+#include "storage/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-namespace tessarine::tournament {
+namespace tessarine::storage {
 
 namespace {
 
@@ -38,14 +38,15 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
-// A temporary beside the target, made with O_EXCL so that two writers never share one, and with
-// the usual 0666 so that the umask gives a new file the permissions any other file would get.
-int createTemporary(const std::filesystem::path& target, std::string& name) {
+// A temporary beside the target, made with O_EXCL so that two writers never share one; the umask
+// applies to its mode as to any other new file.
+int createTemporary(const std::filesystem::path& target, unsigned mode, std::string& name) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = target.string() + ".new-" + std::to_string(::getpid()) + "-" +
                std::to_string(counter.fetch_add(1));
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              static_cast<mode_t>(mode));
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -103,7 +104,8 @@ WholeFile readWholeFile(const std::filesystem::path& path, std::uintmax_t maxByt
     return file;
 }
 
-bool replaceWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+bool replaceWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                      unsigned newFileMode) {
     const std::filesystem::path target = resolvedTarget(path);
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -111,7 +113,7 @@ bool replaceWholeFile(const std::filesystem::path& path, std::span<const std::ui
     const bool hadFile = ::stat(target.c_str(), &old) == 0;
 
     std::string temporary;
-    const int fd = createTemporary(target, temporary);
+    const int fd = createTemporary(target, newFileMode, temporary);
     if (fd < 0) {
         return false;
     }
@@ -126,4 +128,4 @@ bool replaceWholeFile(const std::filesystem::path& path, std::span<const std::ui
     return false;
 }
 
-}  // namespace tessarine::tournament
+}  // namespace tessarine::storage

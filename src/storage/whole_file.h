@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace tessarine::tournament {
+namespace tessarine::storage {
 
 enum class WholeFileState : std::uint8_t {
     Missing,   // nothing at the path
@@ -23,8 +23,10 @@ WholeFile readWholeFile(const std::filesystem::path& path, std::uintmax_t maxByt
 
 // Writes the bytes to a new file in the target's folder and renames it over the target (through
 // a symbolic link, to the file it names), so a crash leaves the old content or all of the new.
-// The new file keeps the old one's permissions. False, with the target untouched and no
-// temporary left behind, when any step fails; the folder is not created.
-bool replaceWholeFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+// The new file keeps the old one's permissions; without an old one it gets `newFileMode`, less
+// the umask. False, with the target untouched and no temporary left behind, when any step
+// fails; the folder is not created.
+bool replaceWholeFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                      unsigned newFileMode = 0666);
 
-}  // namespace tessarine::tournament
+}  // namespace tessarine::storage
