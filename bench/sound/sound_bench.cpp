@@ -41,8 +41,8 @@ void BM_MoveSound_FromArchive(benchmark::State& state) {
     wanted.format = AUDIO_S16LSB;
     wanted.channels = 1;
     wanted.samples = 1024;
-    SDL_AudioSpec spec{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec, 0);
+    SDL_AudioSpec obtained{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) {
         state.SkipWithError("no audio device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
