@@ -211,6 +211,17 @@ TEST(SdlSoundPlayer, WithoutAudioOrWithoutSoundsEveryCallIsSilent) {
         player.play(SoundEntry::Button);
         player.stop();
     }
+    {
+        BackgroundSoundPlayer player(bank);
+        player.open();
+        player.play(SoundEntry::Victory);
+        while (!player.ready()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(player.isOpen());
+        player.play(SoundEntry::Victory);
+        player.stop();
+    }
 }
 
 // The program opens its player aside: silent until the device is ready, then the same player.
@@ -233,25 +244,6 @@ TEST_F(SdlSoundPlayerTest, ThePlayerOpenedAsideIsHeardOnceReady) {
     ASSERT_TRUE(player.isOpen());
     player.play(SoundEntry::OMove);
     EXPECT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::OMove), 0)).has_value());
-}
-
-TEST(BackgroundSoundPlayer, WithoutAudioItStaysSilent) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    skin::test::TempFolder folder;
-    const auto archive = folder.path() / "one.snd";
-    ASSERT_TRUE(skin::test::writeArchive(
-        archive, {{"Won.wav", test::pcmWav(1, 22050, 16, test::rampSamples(200, 1))}}));
-    SoundBank bank;
-    bank.loadSounds(archive);
-    BackgroundSoundPlayer player(bank);
-    player.open();
-    player.play(SoundEntry::Victory);
-    while (!player.ready()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_FALSE(player.isOpen());
-    player.play(SoundEntry::Victory);
-    player.stop();
 }
 
 }  // namespace
