@@ -70,6 +70,22 @@ protected:
         std::filesystem::temp_directory_path() /
         ("tessarine-champions-" + std::to_string(::getpid()) + ".dat");
     std::unique_ptr<GameWindows> windows;
+
+    // A tournament started under the name "Tester", going on from a stored record of it.
+    void startStoredTournament(std::int32_t won, std::int32_t humanSeconds) {
+        tournament::ChampionRecord stored;
+        stored.name = "Tester";
+        stored.won = won;
+        stored.humanSeconds = humanSeconds;
+        ASSERT_TRUE(tournament::ChampionsFile(champions).saveChampionRecord(stored));
+        windows->field().runCommand(Command::StartTournament);
+        ASSERT_NE(windows->startTournamentDialog(), nullptr);
+        windows->startTournamentDialog()
+            ->findChild<QComboBox*>(QStringLiteral("1022"))
+            ->setEditText(QStringLiteral("Tester"));
+        windows->startTournamentDialog()->accept();
+        WAIT_UNTIL(windows->tournament().tournamentRuns());
+    }
 };
 
 TEST_F(GameWindowsTest, TheMiniMapTakesItsShapeAndDocks) {
@@ -267,18 +283,7 @@ TEST_F(GameWindowsTest, ATournamentStartsUnderTheNameGivenAndTheHiScoresShow) {
 // Quitting during a tournament stops it first: with time played (here from the stored record
 // it continues) the hi-scores show, the record is stored, and the windows close after them.
 TEST_F(GameWindowsTest, QuittingDuringATournamentShowsTheHiScoresFirst) {
-    tournament::ChampionRecord stored;
-    stored.name = "Tester";
-    stored.won = 3;
-    stored.humanSeconds = 95;
-    ASSERT_TRUE(tournament::ChampionsFile(champions).saveChampionRecord(stored));
-    windows->field().runCommand(Command::StartTournament);
-    ASSERT_NE(windows->startTournamentDialog(), nullptr);
-    windows->startTournamentDialog()
-        ->findChild<QComboBox*>(QStringLiteral("1022"))
-        ->setEditText(QStringLiteral("Tester"));
-    windows->startTournamentDialog()->accept();
-    WAIT_UNTIL(windows->tournament().tournamentRuns());
+    ASSERT_NO_FATAL_FAILURE(startStoredTournament(3, 95));
     EXPECT_EQ(windows->tournament().current().won, 3);
 
     windows->quit();
@@ -296,17 +301,7 @@ TEST_F(GameWindowsTest, QuittingDuringATournamentShowsTheHiScoresFirst) {
 // New game in the middle of a tournament game restarts the tournament, once the player agrees:
 // the hi-scores of the one that ended come first, then the name is asked again.
 TEST_F(GameWindowsTest, RestartingATournamentShowsItsHiScoresBeforeAskingTheName) {
-    tournament::ChampionRecord stored;
-    stored.name = "Tester";
-    stored.humanSeconds = 10;
-    ASSERT_TRUE(tournament::ChampionsFile(champions).saveChampionRecord(stored));
-    windows->field().runCommand(Command::StartTournament);
-    ASSERT_NE(windows->startTournamentDialog(), nullptr);
-    windows->startTournamentDialog()
-        ->findChild<QComboBox*>(QStringLiteral("1022"))
-        ->setEditText(QStringLiteral("Tester"));
-    windows->startTournamentDialog()->accept();
-    WAIT_UNTIL(windows->tournament().tournamentRuns());
+    ASSERT_NO_FATAL_FAILURE(startStoredTournament(0, 10));
     WAIT_EQ(windows->field().session().state(), GameState::Playing);
 
     // "This action will restart Tournament.Continue ?" is answered Yes.
