@@ -1,10 +1,8 @@
 #include "settings/registry_file_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "settings/registry_file.h"
 #include "settings/settings_test_folder.h"
+#include "storage/write_failures.h"
 
 namespace tessarine::settings {
 namespace {
@@ -132,37 +131,8 @@ TEST_F(RegFileStoreTest, AFileNotWholeReadIsKeptBesideBeforeItIsReplaced) {
 
 TEST_F(RegFileStoreTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     const std::string old = std::string("REGEDIT4\n\n") + kSection + "\n\"Skin\"=\"Old\"\n\n";
-    struct Case {
-        const char* what;
-        std::function<bool()> fail;  // false when this system cannot make it fail
-        std::function<void()> repair;
-    };
     const std::filesystem::path parent = file.parent_path();
-    rlimit sizeLimit{};
-    const Case cases[] = {
-        {"folder read-only",
-         [&] {
-             std::filesystem::permissions(
-                 parent, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-             return ::access(parent.c_str(), W_OK) != 0;  // the superuser writes anyway
-         },
-         [&] { std::filesystem::permissions(parent, std::filesystem::perms::owner_all); }},
-        {"out of room",
-         [&] {
-             // Files may not grow past 16 bytes, as on a full disk; the signal the limit sends
-             // would end the test program.
-             std::signal(SIGXFSZ, SIG_IGN);
-             ::getrlimit(RLIMIT_FSIZE, &sizeLimit);
-             rlimit small = sizeLimit;
-             small.rlim_cur = 16;
-             return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-         },
-         [&] {
-             ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
-             std::signal(SIGXFSZ, SIG_DFL);
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const storage::test::WriteFailure& c : storage::test::writeFailures(parent)) {
         SCOPED_TRACE(c.what);
         writeBytes(file, old);
         RegistryFileStore store(file);

@@ -1,17 +1,16 @@
 #include "tournament/champions_file.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "settings/settings_test_folder.h"
+#include "storage/write_failures.h"
 #include "tournament/champions_bytes.h"
 
 namespace tessarine::tournament {
@@ -211,13 +210,7 @@ TEST_F(ChampionsFileTest, AFileTooLargeIsNeitherReadNorRewritten) {
 TEST_F(ChampionsFileTest, ASaveThatCannotWriteLeavesTheOldFile) {
     const Bytes old = ChampionsBytes().header().record(champion("Ann", 0, 1, 0, 1, 1));
     const std::filesystem::path parent = folder.path();
-    rlimit sizeLimit{};
-    struct Case {
-        const char* what;
-        std::function<bool()> fail;  // false when this system cannot make it fail
-        std::function<void()> repair;
-    };
-    const Case cases[] = {
+    std::vector<storage::test::WriteFailure> cases = {
         {"the path is a folder",
          [&] {
              std::filesystem::remove(file);
@@ -225,29 +218,11 @@ TEST_F(ChampionsFileTest, ASaveThatCannotWriteLeavesTheOldFile) {
              return true;
          },
          [&] { std::filesystem::remove(file); }},
-        {"the folder is read-only",
-         [&] {
-             std::filesystem::permissions(
-                 parent, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-             return ::access(parent.c_str(), W_OK) != 0;  // the superuser writes anyway
-         },
-         [&] { std::filesystem::permissions(parent, std::filesystem::perms::owner_all); }},
-        {"out of room",
-         [&] {
-             // Files may not grow past 16 bytes, as on a full disk; the signal the limit sends
-             // would end the test program.
-             std::signal(SIGXFSZ, SIG_IGN);
-             ::getrlimit(RLIMIT_FSIZE, &sizeLimit);
-             rlimit small = sizeLimit;
-             small.rlim_cur = 16;
-             return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-         },
-         [&] {
-             ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
-             std::signal(SIGXFSZ, SIG_DFL);
-         }},
     };
-    for (const Case& c : cases) {
+    for (storage::test::WriteFailure& failure : storage::test::writeFailures(parent)) {
+        cases.push_back(std::move(failure));
+    }
+    for (const storage::test::WriteFailure& c : cases) {
         SCOPED_TRACE(c.what);
         writeFileBytes(file, old);
         const bool failing = c.fail();
