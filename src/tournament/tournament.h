@@ -69,6 +69,10 @@ public:
     void showHiScores();
 
     const ChampionRecord& current() const { return m_current; }
+    // The score stands beside the clocks while a tournament game is played and after it ended.
+    bool scoreShown() const {
+        return tournamentRuns() && m_session.state() != game::GameState::Stopped;
+    }
     bool championAnnounced() const { return m_championAnnounced; }
 
 private:

@@ -45,11 +45,9 @@ void GameWindows::open() {
 void GameWindows::wire() {
     m_window.sceneProvider = [this] {
         ui::MainWindowScene scene;
-        const GameSession& session = m_field.session();
-        const auto& clocks = session.clocks();
+        const auto& clocks = m_field.session().clocks();
         scene.clockMs = {clocks.clockRead(0), clocks.clockRead(1)};
-        // The score shows while a tournament game is played and after it was won.
-        if (m_tournament.tournamentRuns() && session.state() != GameState::Stopped) {
+        if (m_tournament.scoreShown()) {
             scene.score =
                 ui::TournamentScore{m_tournament.current().won, m_tournament.current().lost};
         }
