@@ -8,14 +8,19 @@
 #include <unistd.h>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "game/qt/game_windows.h"
+#include "records/psq_reader.h"
+#include "records/qt/record_files.h"
 #include "skin/skin_load.h"
 
 namespace tessarine::engine {
@@ -79,6 +84,18 @@ protected:
         EXPECT_EQ(marks, played);
     }
 
+    // Gives a command that opens a file dialog and chooses `file` in it, as a player would.
+    void chooseFile(Command command, const char* dialogName, const std::filesystem::path& file) {
+        windows->field().runCommand(command);
+        QFileDialog* dialog = nullptr;
+        WAIT_UNTIL((dialog = windows->mainWindow().findChild<QFileDialog*>(
+                        QString::fromLatin1(dialogName))) != nullptr &&
+                   dialog->isVisible());
+        dialog->selectFile(QString::fromStdString(file.string()));
+        // Through QDialog, where accept() is public; the file dialog's own runs.
+        static_cast<QDialog*>(dialog)->accept();
+    }
+
     // X plays at `cell`, or the nearest empty cell to its right; the call returns at once.
     void humanPlays(Move cell) {
         while (board.cellAt(cell.x, cell.y) != CellValue::Empty) {
@@ -134,6 +151,52 @@ TEST_F(EngineWindowsTest, TheGamesOwnEnginePlaysOThroughUndoRedoGrowthAndNewGame
     expectBoardIsTheGame();
     EXPECT_EQ(windows->engineMessage(), nullptr);
     EXPECT_EQ(session().playerKind(Side::O), PlayerKind::Computer);
+}
+
+TEST_F(EngineWindowsTest, AGameAgainstTheGamesOwnEngineIsSavedAndOpenedAgainAsTheSameGame) {
+    if (!open({PBRAIN_TESSARINE_PATH, false, true, 1000, 0})) {
+        GTEST_SKIP() << "the generated skins are not built";
+    }
+    WAIT_EQ(session().state(), GameState::Playing);
+    // Three moves a side: too few for a win, so the game is still on when it is saved.
+    for (const Move cell : {Move{0, 0}, Move{1, 1}, Move{-1, 1}}) {
+        const std::int32_t before = top();
+        humanPlays(cell);
+        WAIT_EQ(top(), before + 2);
+    }
+    ASSERT_EQ(session().state(), GameState::Playing);
+
+    // Undo takes back the engine's answer and the move before it; Redo puts both back.
+    const std::vector<Move> played = session().recordedMoves();
+    windows->field().runCommand(Command::Undo);
+    EXPECT_EQ(session().recordedMoves(), std::vector<Move>(played.begin(), played.end() - 2));
+    windows->field().runCommand(Command::Redo);
+    EXPECT_EQ(session().recordedMoves(), played);
+    expectBoardIsTheGame();
+
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("tessarine-engine-game-" + std::to_string(::getpid()) + ".psq");
+    chooseFile(Command::SaveGame, records::kSaveRecordDialogName, file);
+    WAIT_UNTIL(std::filesystem::exists(file));
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    const records::PsqReadResult read = records::readPsq(text.str());
+    ASSERT_TRUE(read.game) << read.problem.text();
+    EXPECT_EQ(read.game->moves, played);
+
+    windows->field().runCommand(Command::NewGame);
+    WAIT_UNTIL(!session().resetPending());
+    humanPlays({5, 5});
+    WAIT_EQ(top(), 2);
+    chooseFile(Command::OpenGame, records::kOpenRecordDialogName, file);
+    WAIT_EQ(session().recordedMoves(), played);
+    expectBoardIsTheGame();
+    windows->field().runCommand(Command::Undo);
+    EXPECT_EQ(top(), static_cast<std::int32_t>(played.size()) - 1);
+    windows->field().runCommand(Command::Redo);
+    EXPECT_EQ(session().recordedMoves(), played);
+    std::filesystem::remove(file);
 }
 
 TEST_F(EngineWindowsTest, TwoEnginesPlayEachOtherUntilEscStopsThem) {
