@@ -11,7 +11,9 @@ struct EngineSettings {
     std::string path;             // "Engine"
     bool playsX = false;          // "EngineX": X, when the computer plays it, is the engine
     bool playsO = false;          // "EngineO"
-    std::uint32_t turnMs = 5000;  // "EngineTurnMs": INFO timeout_turn
+    // Two seconds: long enough for a searching engine to play well, short enough to keep a game
+    // moving.
+    std::uint32_t turnMs = 2000;  // "EngineTurnMs": INFO timeout_turn
     std::uint32_t matchMs = 0;    // "EngineMatchMs": INFO timeout_match, 0 for no limit
 
     friend bool operator==(const EngineSettings&, const EngineSettings&) = default;

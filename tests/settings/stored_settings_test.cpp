@@ -439,7 +439,7 @@ TEST(SettingsCalls, LoadAndSaveAskTheStoreInTheGamesOrder) {
                                         "write Engine=",
                                         "write EngineX=0",
                                         "write EngineO=0",
-                                        "write EngineTurnMs=5000",
+                                        "write EngineTurnMs=2000",
                                         "write EngineMatchMs=0",
                                         "close"}));
 }

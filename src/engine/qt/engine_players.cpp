@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 #include <utility>
 
+#include "engine/bundled_engines.h"
 #include "engine/engine_sides.h"
 #include "game/game_clock.h"
 
@@ -17,11 +19,31 @@ constexpr int kTickMs = 100;
 
 }  // namespace
 
-QString bundledEnginePath() {
+QString bundledEngineProgram(std::string_view program) {
     const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pbrain-tessarine"));
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())));
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable() ? path : QString();
+}
+
+QString bundledEnginePath() {
+    for (const BundledEngine& engine : kBundledEngines) {
+        if (QString path = bundledEngineProgram(engine.program); !path.isEmpty()) {
+            return path;
+        }
+    }
+    return {};
+}
+
+QString engineProgram(const std::string& stored) {
+    if (stored.empty()) {
+        return bundledEnginePath();
+    }
+    if (const std::optional<BundledEngine> bundled = bundledEngineNamed(stored)) {
+        return bundledEngineProgram(bundled->program);
+    }
+    return QString::fromStdString(stored);
 }
 
 EnginePlayers::EnginePlayers(game::GameSession& session, settings::EngineSettings settings,
@@ -37,7 +59,7 @@ EnginePlayers::~EnginePlayers() {
 }
 
 QString EnginePlayers::program() const {
-    return m_settings.path.empty() ? bundledEnginePath() : QString::fromStdString(m_settings.path);
+    return engineProgram(m_settings.path);
 }
 
 bool EnginePlayers::playsSide(board::Side side) const {

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "board/cell_value.h"
 #include "engine/engine_log.h"
@@ -16,8 +18,13 @@
 
 namespace tessarine::engine {
 
-// The engine that comes with the game, beside the program; empty when it is not there.
+// Where a bundled engine is, beside the program; empty when it is not there.
+QString bundledEngineProgram(std::string_view program);
+// The engine that plays when none was chosen: the first bundled one found; empty when none is.
 QString bundledEnginePath();
+// The program a stored engine setting stands for: the default engine for an empty one, the
+// bundled engine beside the program for a bundled one's bare name, else the path itself.
+QString engineProgram(const std::string& stored);
 
 // The engines playing sides of the desktop game: one child process per side an engine plays,
 // started when that side is first to move and kept for the games that follow. Everything runs on

@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/bundled_engines.h"
 #include "engine/qt/engine_players.h"
 
 namespace tessarine::engine {
 
 EnginesDialog::EnginesDialog(const settings::EngineSettings& current, QWidget* parent)
     : QDialog(parent),
+      m_choice(new QComboBox(this)),
       m_path(new QLineEdit(this)),
       m_name(new QLabel(this)),
       m_turnMs(new QSpinBox(this)),
@@ -22,9 +24,19 @@ EnginesDialog::EnginesDialog(const settings::EngineSettings& current, QWidget* p
     setObjectName(QStringLiteral("EnginesDialog"));
     setWindowTitle(QStringLiteral("Engines"));
 
+    m_choice->setObjectName(QStringLiteral("EngineChoice"));
+    for (const BundledEngine& engine : kBundledEngines) {
+        const QString program = bundledEngineProgram(engine.program);
+        if (!program.isEmpty()) {
+            m_choice->addItem(
+                QString::fromUtf8(engine.title.data(), static_cast<qsizetype>(engine.title.size())),
+                program);
+        }
+    }
+    m_choice->addItem(QStringLiteral("Another program"), QString());
+
     m_path->setObjectName(QStringLiteral("EnginePath"));
-    m_path->setText(current.path.empty() ? bundledEnginePath()
-                                         : QString::fromStdString(current.path));
+    m_path->setText(engineProgram(current.path));
     m_path->setMaxLength(static_cast<int>(settings::kMaxEnginePath));
     auto* browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
     browseButton->setObjectName(QStringLiteral("EngineBrowse"));
@@ -50,6 +62,7 @@ EnginesDialog::EnginesDialog(const settings::EngineSettings& current, QWidget* p
     m_playsO->setChecked(current.playsO);
 
     auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Engine:"), m_choice);
     form->addRow(QStringLiteral("Program:"), pathRow);
     form->addRow(QStringLiteral("Name:"), m_name);
     form->addRow(QStringLiteral("Time per move:"), m_turnMs);
@@ -64,16 +77,38 @@ EnginesDialog::EnginesDialog(const settings::EngineSettings& current, QWidget* p
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
-    connect(m_path, &QLineEdit::editingFinished, this, [this] { askName(); });
+    connect(m_path, &QLineEdit::editingFinished, this, [this] {
+        matchChoiceToPath();
+        askName();
+    });
+    connect(m_choice, &QComboBox::activated, this, [this](int index) {
+        const QString program = m_choice->itemData(index).toString();
+        if (!program.isEmpty()) {
+            m_path->setText(program);
+            askName();
+        } else {
+            m_path->setFocus();
+        }
+    });
+    matchChoiceToPath();
     askName();
 }
 
 settings::EngineSettings EnginesDialog::chosen() const {
     settings::EngineSettings s;
     const QString path = m_path->text().trimmed();
-    // The engine that comes with the game is kept as no path, so that it is found again
-    // wherever the game is installed.
-    s.path = path == bundledEnginePath() ? std::string() : path.toStdString();
+    // The engines that come with the game are kept as no path (the default one) or by their
+    // bare name, so that they are found again wherever the game is installed.
+    s.path = path.toStdString();
+    if (path == bundledEnginePath()) {
+        s.path.clear();
+    } else {
+        for (const BundledEngine& engine : kBundledEngines) {
+            if (path == bundledEngineProgram(engine.program)) {
+                s.path = engine.program;
+            }
+        }
+    }
     s.playsX = m_playsX->isChecked();
     s.playsO = m_playsO->isChecked();
     s.turnMs = static_cast<std::uint32_t>(m_turnMs->value());
@@ -89,9 +124,16 @@ void EnginesDialog::browse() {
     files->setAttribute(Qt::WA_DeleteOnClose);
     connect(files, &QFileDialog::fileSelected, this, [this](const QString& file) {
         m_path->setText(file);
+        matchChoiceToPath();
         askName();
     });
     files->open();
+}
+
+void EnginesDialog::matchChoiceToPath() {
+    const int bundled = m_choice->findData(m_path->text().trimmed());
+    m_choice->setCurrentIndex(
+        bundled >= 0 && !m_path->text().trimmed().isEmpty() ? bundled : m_choice->count() - 1);
 }
 
 void EnginesDialog::askName() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +13,10 @@
 
 namespace tessarine::engine {
 
-// Chooses the engine and the sides it plays: its program (typed or browsed for), its name as
-// it gives it, the time per move and per game, and a box per side. Opened without waiting; the
-// owner reads chosen() when it is accepted. Each control has an object name for tests.
+// Chooses the engine and the sides it plays: one that comes with the game or another program
+// (typed or browsed for), its name as it gives it, the time per move and per game, and a box per
+// side. Opened without waiting; the owner reads chosen() when it is accepted. Each control has an
+// object name for tests.
 class EnginesDialog : public QDialog {
 public:
     EnginesDialog(const settings::EngineSettings& current, QWidget* parent);
@@ -26,7 +28,10 @@ public:
 private:
     void browse();
     void askName();
+    // Shows the bundled engine the path names in the list, or "another program".
+    void matchChoiceToPath();
 
+    QComboBox* m_choice;
     QLineEdit* m_path;
     QLabel* m_name;
     QSpinBox* m_turnMs;
