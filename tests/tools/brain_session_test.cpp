@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -252,14 +253,15 @@ TEST(BrainSession, InfoChoosesTheSkillAndReportsBadValuesOnAMessageLine) {
         ai::SkillLevel skill;
     };
     const std::string level = "MESSAGE INFO tessarine_level ";
-    const std::string levels = "' ignored: the level is 0 (Easy), 1 (Normal) or 2 (Good)";
+    const std::string levels =
+        "' ignored: the level is 0 (Easy), 1 (Normal), 2 (Good) or 3 (Master)";
     const std::string seed = "' ignored: the seed is a whole number from 0 to 4294967295";
     const std::string notAmount = "' ignored: not a whole number from 0 up";
     const Case cases[] = {
         {"INFO tessarine_level 0", {}, ai::SkillLevel::Easy},
         {"INFO tessarine_level 1\r", {}, ai::SkillLevel::Normal},
         {"INFO Tessarine_Level 2", {}, ai::SkillLevel::Good},
-        {"INFO tessarine_level 3", {level + "'3" + levels}, ai::SkillLevel::Good},
+        {"INFO tessarine_level 4", {level + "'4" + levels}, ai::SkillLevel::Good},
         {"INFO tessarine_level -1", {level + "'-1" + levels}, ai::SkillLevel::Good},
         {"INFO tessarine_level", {level + "'" + levels}, ai::SkillLevel::Good},
         {"INFO TESSARINE_LEVEL easy", {level + "'easy" + levels}, ai::SkillLevel::Good},
@@ -560,6 +562,75 @@ TEST(BrainSession, PlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
             }
         }
     }
+}
+
+// What the session asked of the master engine on one call.
+struct MasterCall {
+    board::Side side;
+    ai::WinRule rule;
+    std::chrono::milliseconds budget;
+};
+
+MasterChooser recordingMaster(std::vector<MasterCall>& calls) {
+    return [&calls](const board::Board& board, board::Side side, ai::WinRule rule,
+                    std::chrono::milliseconds budget) {
+        calls.push_back({side, rule, budget});
+        for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
+            for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
+                if (board.cellAt(x, y) == board::CellValue::Empty) {
+                    return board::Move{x, y};
+                }
+            }
+        }
+        return board::Move{};
+    };
+}
+
+// Level 3 hands the move to the master with the time the manager allows; any other level
+// hands it back to the built-in player, at that level.
+TEST(BrainSession, Level3PlaysTheMasterWithinTheManagersTime) {
+    std::vector<ChooserCall> calls;
+    std::vector<MasterCall> masterCalls;
+    BrainSession session(1, recordingChooser(calls), Program::Standard,
+                         recordingMaster(masterCalls));
+    EXPECT_FALSE(session.playsMaster());
+    playScript(session, {{"START 15", {"OK"}},
+                         {"INFO timeout_turn 500", {}},
+                         {"INFO rule 1", {}},
+                         {"INFO tessarine_level 3", {}}});
+    EXPECT_TRUE(session.playsMaster());
+    EXPECT_EQ(session.handleLine("BEGIN").lines.size(), 1u);
+    ASSERT_EQ(masterCalls.size(), 1u);
+    EXPECT_EQ(masterCalls[0].side, board::Side::X);
+    EXPECT_EQ(masterCalls[0].rule, ai::WinRule::ExactlyFive);
+    EXPECT_EQ(masterCalls[0].budget, std::chrono::milliseconds(450));
+    EXPECT_TRUE(calls.empty());
+
+    session.handleLine("INFO tessarine_level 1");
+    EXPECT_FALSE(session.playsMaster());
+    EXPECT_EQ(session.handleLine("TURN 7,7").lines.size(), 1u);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].skill, ai::SkillLevel::Normal);
+    EXPECT_EQ(masterCalls.size(), 1u);
+}
+
+// pbrain-tessarine-master starts as the master, names itself so, and can still be switched to a
+// built-in level.
+TEST(BrainSession, TheMasterProgramStartsAtLevel3UnderItsOwnName) {
+    std::vector<ChooserCall> calls;
+    std::vector<MasterCall> masterCalls;
+    BrainSession session(1, recordingChooser(calls), Program::Master, recordingMaster(masterCalls));
+    EXPECT_TRUE(session.playsMaster());
+    EXPECT_EQ(session.handleLine("ABOUT").lines, Lines{aboutLine(Program::Master)});
+    EXPECT_NE(aboutLine(Program::Master).find("name=\"Tessarine Master\""), std::string::npos);
+    EXPECT_NE(aboutLine(Program::Master), aboutLine(Program::Standard));
+    playScript(session, {{"START 20", {"OK"}}});
+    EXPECT_EQ(session.handleLine("BEGIN").lines.size(), 1u);
+    ASSERT_EQ(masterCalls.size(), 1u);
+    EXPECT_EQ(masterCalls[0].budget, std::chrono::milliseconds(1000));  // no limit was sent
+    session.handleLine("INFO tessarine_level 2");
+    session.handleLine("TURN 10,10");
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

@@ -146,6 +146,56 @@ TEST(PbrainProcess, BeatsARandomMoverOn15x15AtEveryLevel) {
     }
 }
 
+// The master, as its own program and as level 3 of pbrain-tessarine, at turn limits far below
+// a real tournament's (0 asks for an answer at once): every answer is a free cell, and it still
+// beats a random mover.
+TEST(PbrainProcess, TheMasterPlaysWholeGamesAtSmallTurnLimits) {
+    struct Case {
+        const char* program;
+        const char* setup;
+        bool engineOpens;
+    };
+    const Case cases[] = {
+        {PBRAIN_TESSARINE_MASTER_PATH, "INFO timeout_turn 60", true},
+        {PBRAIN_TESSARINE_MASTER_PATH, "INFO timeout_turn 0", false},
+        {PBRAIN_TESSARINE_PATH, "INFO tessarine_level 3", false},
+    };
+    std::uint32_t seed = 40;
+    for (const Case& c : cases) {
+        ++seed;
+        SCOPED_TRACE(testing::Message() << c.program << ", " << c.setup);
+        class MasterPlayer final : public Player {
+        public:
+            MasterPlayer(const char* program, const char* setup)
+                : m_engine(std::make_unique<EngineProcess>(program)) {
+                EXPECT_TRUE(m_engine->started()) << program;
+                EXPECT_EQ(ask(*m_engine, "START 15"), "OK");
+                m_engine->send("INFO timeout_turn 60");
+                m_engine->send(setup);
+            }
+            std::string move(const RefereeGrid&, std::optional<Coordinate> last) override {
+                return last ? ask(*m_engine, cellLine("TURN", *last)) : ask(*m_engine, "BEGIN");
+            }
+
+        private:
+            std::unique_ptr<EngineProcess> m_engine;
+        };
+        MasterPlayer master(c.program, c.setup);
+        RandomPlayer random(seed);
+        RefereeGrid grid(15, 15);
+        GameOutcome outcome;
+        if (c.engineOpens) {
+            playGame(grid, master, random, outcome);
+        } else {
+            playGame(grid, random, master, outcome);
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(outcome.winner, c.engineOpens ? 1 : 2);
+    }
+    EngineProcess named(PBRAIN_TESSARINE_MASTER_PATH);
+    EXPECT_EQ(ask(named, "ABOUT"), aboutLine(Program::Master));
+}
+
 TEST(PbrainProcess, TwoEnginesPlayWholeGamesOn20x20) {
     struct Case {
         int openerLevel;
@@ -245,8 +295,8 @@ TEST(PbrainProcess, InfoAnswersNothingButAMessageForABadValue) {
                {"MESSAGE rule 4 is not played here: only five or more in a row (rule 0) or "
                 "exactly five (rule 1); playing five or more"}},
               {"INFO tessarine_level 9",
-               {"MESSAGE INFO tessarine_level '9' ignored: the level is 0 (Easy), 1 (Normal) or "
-                "2 (Good)"}},
+               {"MESSAGE INFO tessarine_level '9' ignored: the level is 0 (Easy), 1 (Normal), "
+                "2 (Good) or 3 (Master)"}},
               {"INFO", {"MESSAGE INFO without a key ignored"}},
               {"START 15", {"OK"}},
               {"BEGIN", {"7,7"}}});

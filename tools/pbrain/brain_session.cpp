@@ -6,6 +6,7 @@
 
 #include "board/victory.h"
 #include "pbrain/input_lines.h"
+#include "search/engine.h"
 
 namespace tessarine::pbrain {
 namespace {
@@ -72,13 +73,36 @@ std::optional<Number> parseWhole(const std::string& text) {
 
 }  // namespace
 
-std::string aboutLine() {
+std::string aboutLine(Program program) {
+    if (program == Program::Master) {
+        return "name=\"Tessarine Master\", version=\"" TESSARINE_VERSION
+               "\", author=\"Tessarine team\", country=\"-\"";
+    }
     return "name=\"tessarine\", version=\"" TESSARINE_VERSION
            "\", author=\"Tessarine team\", country=\"-\"";
 }
 
-BrainSession::BrainSession(std::uint32_t seed, MoveChooser chooser)
-    : m_chooser(std::move(chooser)), m_random(seed) {}
+MasterChooser defaultMasterChooser() {
+    // Made on the first master move only: its table takes a few tens of megabytes.
+    auto engine = std::make_shared<std::unique_ptr<search::Engine>>();
+    return [engine](const board::Board& position, board::Side side, ai::WinRule rule,
+                    std::chrono::milliseconds budget) {
+        if (!*engine) {
+            *engine = std::make_unique<search::Engine>();
+        }
+        search::SearchLimits limits;
+        limits.time = budget;
+        return (*engine)->choose(position, side, rule, limits).move;
+    };
+}
+
+BrainSession::BrainSession(std::uint32_t seed, MoveChooser chooser, Program program,
+                           MasterChooser master)
+    : m_chooser(std::move(chooser)),
+      m_master(master ? std::move(master) : defaultMasterChooser()),
+      m_program(program),
+      m_playsMaster(program == Program::Master),
+      m_random(seed) {}
 
 SessionReply BrainSession::handleLine(std::string_view line) {
     if (m_pending) {
@@ -123,7 +147,7 @@ SessionReply BrainSession::handleCommand(const BrainCommand& command) {
             m_board->clear();
             return reply("OK");
         case CommandKind::About:
-            return reply(aboutLine());
+            return reply(aboutLine(m_program));
         case CommandKind::End: {
             SessionReply result;
             result.endSession = true;
@@ -212,10 +236,14 @@ SessionReply BrainSession::info(const std::string& key, const std::string& value
     }
     if (key == "tessarine_level") {
         const auto level = parseWhole<int>(value);
-        if (!level || *level < 0 || *level > 2) {
-            return ignoredInfo(key, value, "the level is 0 (Easy), 1 (Normal) or 2 (Good)");
+        if (!level || *level < 0 || *level > 3) {
+            return ignoredInfo(key, value,
+                               "the level is 0 (Easy), 1 (Normal), 2 (Good) or 3 (Master)");
         }
-        m_skill = static_cast<ai::SkillLevel>(*level);
+        m_playsMaster = *level == 3;
+        if (!m_playsMaster) {
+            m_skill = static_cast<ai::SkillLevel>(*level);
+        }
         return {};
     }
     if (key == "tessarine_seed") {
@@ -228,13 +256,20 @@ SessionReply BrainSession::info(const std::string& key, const std::string& value
     if (key == "rule") {
         return setRule(value);
     }
-    // The manager's limits do not change how we play, since a move takes milliseconds, but a
-    // value that is no limit at all is worth telling the manager's log.
+    // The built-in levels answer in milliseconds whatever the limits; the master thinks for as
+    // long as they allow. A value that is no limit at all is worth telling the manager's log.
     if (key == "timeout_turn" || key == "timeout_match" || key == "time_left" ||
         key == "max_memory") {
         const auto amount = parseWhole<std::int64_t>(value);
         if (!amount || *amount < 0) {
             return ignoredInfo(key, value, "not a whole number from 0 up");
+        }
+        if (key == "timeout_turn") {
+            m_limits.timeoutTurn = amount;
+        } else if (key == "timeout_match") {
+            m_limits.timeoutMatch = amount;
+        } else if (key == "time_left") {
+            m_limits.timeLeft = amount;
         }
         return {};
     }
@@ -288,7 +323,9 @@ SessionReply BrainSession::answerMove() {
     }
 
     const board::Board position = managerBoard.toBoard(side);
-    const board::Move choice = m_chooser(position, side, m_skill, progress, m_random, m_rule);
+    const board::Move choice = m_playsMaster
+                                   ? m_master(position, side, m_rule, moveBudget(m_limits))
+                                   : m_chooser(position, side, m_skill, progress, m_random, m_rule);
 
     // The walls around the board should make a bad answer impossible; should one come anyway,
     // the manager gets an error rather than an illegal move.

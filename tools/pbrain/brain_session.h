@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "board/move.h"
 #include "pbrain/brain_command.h"
 #include "pbrain/manager_board.h"
+#include "pbrain/move_budget.h"
 
 namespace tessarine::pbrain {
 
@@ -30,6 +33,17 @@ using MoveChooser =
     std::function<board::Move(const board::Board&, board::Side, ai::SkillLevel,
                               const ai::GameProgress&, ai::RandomSource&, ai::WinRule)>;
 
+// The master engine as the session calls it, with the time it may take for the move.
+using MasterChooser = std::function<board::Move(const board::Board&, board::Side, ai::WinRule,
+                                                std::chrono::milliseconds)>;
+
+// Which program the session answers for: pbrain-tessarine starts at level Good and can be
+// switched to the master; pbrain-tessarine-master starts as the master and names itself so.
+enum class Program : std::uint8_t { Standard, Master };
+
+// A searching master engine that keeps its transposition table from move to move.
+MasterChooser defaultMasterChooser();
+
 // The engine side of the manager protocol, one line in, the reply lines out. It owns the
 // manager's board and the computer's settings and does no I/O of its own, so the whole protocol
 // is tested without a process.
@@ -40,7 +54,8 @@ using MoveChooser =
 // cannot use is ignored and reported on a `MESSAGE ...` line, which managers only log.
 class BrainSession {
 public:
-    explicit BrainSession(std::uint32_t seed, MoveChooser chooser = ai::chooseComputerMove);
+    explicit BrainSession(std::uint32_t seed, MoveChooser chooser = ai::chooseComputerMove,
+                          Program program = Program::Standard, MasterChooser master = {});
 
     SessionReply handleLine(std::string_view line);
     // The answer to a line that was too long to read; the line changes nothing.
@@ -48,7 +63,11 @@ public:
 
     // The board being played, once START or RECTSTART has set one.
     const std::optional<ManagerBoard>& board() const { return m_board; }
+    // The built-in level, used while the master is not playing.
     ai::SkillLevel skill() const { return m_skill; }
+    // Whether level 3, the master, plays.
+    bool playsMaster() const { return m_playsMaster; }
+    const TurnLimits& turnLimits() const { return m_limits; }
     ai::WinRule winRule() const { return m_rule; }
     bool inBoardBlock() const { return m_pending.has_value(); }
 
@@ -64,6 +83,10 @@ private:
     SessionReply answerMove();
 
     MoveChooser m_chooser;
+    MasterChooser m_master;
+    Program m_program;
+    bool m_playsMaster;
+    TurnLimits m_limits;
     ai::LcgRandom m_random;
     ai::SkillLevel m_skill = ai::SkillLevel::Good;
     ai::WinRule m_rule = ai::WinRule::FiveOrMore;
@@ -71,7 +94,7 @@ private:
     std::optional<ManagerBoard> m_pending;  // the position a BOARD block is building
 };
 
-// The single line ABOUT answers.
-std::string aboutLine();
+// The single line ABOUT answers, for each program.
+std::string aboutLine(Program program = Program::Standard);
 
 }  // namespace tessarine::pbrain

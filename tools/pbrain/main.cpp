@@ -47,10 +47,19 @@ bool answer(tessarine::pbrain::BrainSession& session, const tessarine::pbrain::I
 
 }  // namespace
 
+// The same source builds pbrain-tessarine and, with TESSARINE_PBRAIN_MASTER defined,
+// pbrain-tessarine-master.
+#ifdef TESSARINE_PBRAIN_MASTER
+constexpr tessarine::pbrain::Program kProgram = tessarine::pbrain::Program::Master;
+#else
+constexpr tessarine::pbrain::Program kProgram = tessarine::pbrain::Program::Standard;
+#endif
+
 int main() {
     // Nanoseconds rather than seconds, so engines started together still play different games.
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    tessarine::pbrain::BrainSession session(static_cast<std::uint32_t>(ticks));
+    tessarine::pbrain::BrainSession session(static_cast<std::uint32_t>(ticks),
+                                            tessarine::ai::chooseComputerMove, kProgram);
     tessarine::pbrain::InputLines lines(tessarine::pbrain::kMaxInputLine);
 
     char buffer[1024];

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "search/line_patterns.h"
+
+namespace tessarine::search {
+
+// What one stone on a cell makes over its four lines together, as far as it forces the game.
+enum class Threat : std::uint8_t {
+    None,
+    Three,        // one open three
+    Four,         // one four with a single completing cell, nothing else
+    DoubleThree,  // two open threes: wins unless the opponent has a four to play
+    FourThree,    // a four and an open three
+    OpenFour,     // an open four or two fours: wins unless the opponent completes five first
+    Five,
+};
+
+// A cell's four line patterns as one number, so that the combined facts are one table read.
+using PatternSet = std::uint16_t;
+
+constexpr PatternSet patternSet(Pattern a, Pattern b, Pattern c, Pattern d) {
+    return static_cast<PatternSet>(static_cast<int>(a) + kPatternCount * static_cast<int>(b) +
+                                   kPatternCount * kPatternCount * static_cast<int>(c) +
+                                   kPatternCount * kPatternCount * kPatternCount *
+                                       static_cast<int>(d));
+}
+
+inline constexpr int kPatternSets = kPatternCount * kPatternCount * kPatternCount * kPatternCount;
+
+// The threat and the worth of a cell for one side, by its pattern set.
+class CellThreats {
+public:
+    static const CellThreats& instance();
+
+    Threat threat(PatternSet set) const { return m_threat[set]; }
+    // How much the side gains by playing here: the sum of its line values plus a bonus for a
+    // threat that wins. Used for move ordering (for both sides: taking a cell the opponent
+    // wants is a defence) and, summed over the empty cells, for the evaluation.
+    std::int32_t worth(PatternSet set) const { return m_worth[set]; }
+    // Whether the side has a four or better along at least one line here.
+    bool makesFour(PatternSet set) const { return m_four[set]; }
+
+    CellThreats();
+
+private:
+    std::array<Threat, kPatternSets> m_threat{};
+    std::array<std::int32_t, kPatternSets> m_worth{};
+    std::array<bool, kPatternSets> m_four{};
+};
+
+}  // namespace tessarine::search

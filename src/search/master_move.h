@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "ai/win_rule.h"
+#include "board/board.h"
+#include "board/cell_value.h"
+#include "board/move.h"
+
+namespace tessarine::search {
+
+struct SearchLimits {
+    std::chrono::milliseconds time{1000};
+    std::int32_t maxDepth = 64;
+};
+
+struct SearchReport {
+    board::Move move;
+    std::int32_t depth = 0;  // the deepest iteration completed
+    std::uint64_t nodes = 0;
+    std::int32_t score = 0;  // for the side to move; beyond kWinThreshold a forced result
+    bool forcedWin = false;
+};
+
+// Scores at or beyond this (in either sign) announce a forced win or loss.
+inline constexpr std::int32_t kWinScore = 1'000'000;
+inline constexpr std::int32_t kWinThreshold = kWinScore - 1000;
+
+// The master's move for `side` on `board` (stones of both sides; Wall cells end lines). Never
+// changes the board and answers within `limits.time`; when `limits.maxDepth` is reached first,
+// the answer depends on the position alone. Safe to call from any thread.
+SearchReport chooseMasterMove(const board::Board& board, board::Side side, ai::WinRule rule,
+                              const SearchLimits& limits);
+
+}  // namespace tessarine::search

@@ -1,0 +1,246 @@
+#include "search/search_board.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "ai/board_snapshot.h"
+
+namespace tessarine::search {
+namespace {
+
+// A fixed key per board cell and side, so that a position hashes the same whatever window it
+// is seen through and the transposition table stays valid from move to move.
+std::uint64_t cellKey(std::int32_t x, std::int32_t y, int side) {
+    std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) ^
+                      static_cast<std::uint32_t>(y) ^
+                      (static_cast<std::uint64_t>(side + 1) * 0x9E3779B97F4A7C15ull);
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+struct Span {
+    std::int32_t low = std::numeric_limits<std::int32_t>::max();
+    std::int32_t high = std::numeric_limits<std::int32_t>::min();
+    void add(std::int32_t v) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+};
+
+// Narrows [low, high] to at most `cap` cells around the middle of `focus`.
+void capSpan(std::int64_t& low, std::int64_t& high, const Span& focus, int cap) {
+    if (high - low + 1 <= cap) {
+        return;
+    }
+    const std::int64_t middle = (std::int64_t{focus.low} + focus.high) / 2;
+    low = std::max(low, middle - cap / 2);
+    high = low + cap - 1;
+}
+
+}  // namespace
+
+SearchBoard::SearchBoard(const board::Board& board, ai::WinRule rule)
+    : m_patterns(&LinePatterns::forRule(rule)), m_threats(&CellThreats::instance()) {
+    const ai::BoardSnapshot snapshot(board);
+    Span xs;
+    Span ys;
+    const bool walls = board.outsideValue() == board::CellValue::Wall;
+    for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
+        for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
+            const board::CellValue value = snapshot.at(x, y);
+            if (value == board::CellValue::X || value == board::CellValue::O) {
+                xs.add(x);
+                ys.add(y);
+            }
+        }
+    }
+    if (xs.low > xs.high) {
+        xs.add(0);
+        ys.add(0);
+    }
+    // A board walled all round is played whole; an open one around its stones, where a
+    // margin keeps the lines near the edge of play open.
+    std::int64_t lowX = walls ? board.minX() : std::int64_t{xs.low} - kMargin;
+    std::int64_t highX = walls ? board.maxX() : std::int64_t{xs.high} + kMargin;
+    std::int64_t lowY = walls ? board.minY() : std::int64_t{ys.low} - kMargin;
+    std::int64_t highY = walls ? board.maxY() : std::int64_t{ys.high} + kMargin;
+    capSpan(lowX, highX, xs, kMaxWindowSide);
+    capSpan(lowY, highY, ys, kMaxWindowSide);
+    m_originX = static_cast<std::int32_t>(lowX);
+    m_originY = static_cast<std::int32_t>(lowY);
+    m_width = static_cast<int>(highX - lowX + 1);
+    m_height = static_cast<int>(highY - lowY + 1);
+    m_stride = m_width + 2 * kPadding;
+    m_offsets = {1, m_stride, m_stride + 1, m_stride - 1};
+
+    const std::size_t count =
+        static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(m_height + 2 * kPadding);
+    m_cells.assign(count, 3);
+    m_keys.assign(count * 4, 0);
+    m_near.assign(count, 0);
+    for (auto& sets : m_sets) {
+        sets.assign(count, 0);
+    }
+    for (int side = 0; side < 2; ++side) {
+        m_zobrist[static_cast<std::size_t>(side)].assign(count, 0);
+    }
+    for (int row = 0; row < m_height; ++row) {
+        for (int column = 0; column < m_width; ++column) {
+            const int index = (row + kPadding) * m_stride + column + kPadding;
+            const std::int32_t x = m_originX + column;
+            const std::int32_t y = m_originY + row;
+            m_cells[static_cast<std::size_t>(index)] =
+                static_cast<std::uint8_t>(snapshot.at(x, y)) & 3u;
+            m_window.push_back(index);
+            for (int side = 0; side < 2; ++side) {
+                m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)] =
+                    cellKey(x, y, side);
+            }
+        }
+    }
+    for (const int index : m_window) {
+        const std::uint8_t value = m_cells[static_cast<std::size_t>(index)];
+        for (int line = 0; line < 4; ++line) {
+            LineKey key = 0;
+            for (int step = -5; step <= 5; ++step) {
+                if (step != 0) {
+                    const std::uint32_t neighbour =
+                        m_cells[static_cast<std::size_t>(index + step * m_offsets[line])];
+                    key |= neighbour << (2 * keySlot(step));
+                }
+            }
+            m_keys[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(line)] = key;
+        }
+        if (value == 1 || value == 2) {
+            ++m_initialStones;
+            m_hash ^= m_zobrist[value - 1u][static_cast<std::size_t>(index)];
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    ++m_near[static_cast<std::size_t>(index + dy * m_stride + dx)];
+                }
+            }
+        }
+    }
+    for (const int index : m_window) {
+        if (isEmpty(index)) {
+            refresh(index);
+            account(index, +1);
+        }
+    }
+}
+
+int SearchBoard::indexOf(board::Move cell) const {
+    const std::int64_t column = std::int64_t{cell.x} - m_originX;
+    const std::int64_t row = std::int64_t{cell.y} - m_originY;
+    if (column < 0 || column >= m_width || row < 0 || row >= m_height) {
+        return -1;
+    }
+    return static_cast<int>((row + kPadding) * m_stride + column + kPadding);
+}
+
+board::Move SearchBoard::moveAt(int index) const {
+    return {m_originX + index % m_stride - kPadding, m_originY + index / m_stride - kPadding};
+}
+
+void SearchBoard::refresh(int index) {
+    for (int side = 0; side < 2; ++side) {
+        m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)] =
+            search::patternSet(
+                m_patterns->at(key(index, 0), side), m_patterns->at(key(index, 1), side),
+                m_patterns->at(key(index, 2), side), m_patterns->at(key(index, 3), side));
+    }
+}
+
+void SearchBoard::account(int index, int sign) {
+    for (int side = 0; side < 2; ++side) {
+        m_total[static_cast<std::size_t>(side)] += sign * worth(index, side);
+    }
+}
+
+void SearchBoard::place(int index, int side) {
+    account(index, -1);
+    const std::uint32_t value = static_cast<std::uint32_t>(side + 1);
+    m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
+    m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
+    m_history.push_back(index);
+    for (int line = 0; line < 4; ++line) {
+        const int step = m_offsets[static_cast<std::size_t>(line)];
+        for (int distance = -5; distance <= 5; ++distance) {
+            if (distance == 0) {
+                continue;
+            }
+            // Seen from the cell `distance` steps away, the new stone is at -distance.
+            const int other = index + distance * step;
+            const std::size_t slot =
+                static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
+            if (m_cells[static_cast<std::size_t>(other)] == 0) {
+                account(other, -1);
+                m_keys[slot] += value << (2 * keySlot(-distance));
+                refresh(other);
+                account(other, +1);
+            } else {
+                m_keys[slot] += value << (2 * keySlot(-distance));
+            }
+        }
+    }
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            ++m_near[static_cast<std::size_t>(index + dy * m_stride + dx)];
+        }
+    }
+}
+
+void SearchBoard::undo() {
+    const int index = m_history.back();
+    m_history.pop_back();
+    const std::uint32_t value = m_cells[static_cast<std::size_t>(index)];
+    const int side = static_cast<int>(value) - 1;
+    m_cells[static_cast<std::size_t>(index)] = 0;
+    m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
+    for (int line = 0; line < 4; ++line) {
+        const int step = m_offsets[static_cast<std::size_t>(line)];
+        for (int distance = -5; distance <= 5; ++distance) {
+            if (distance == 0) {
+                continue;
+            }
+            const int other = index + distance * step;
+            const std::size_t slot =
+                static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
+            if (m_cells[static_cast<std::size_t>(other)] == 0) {
+                account(other, -1);
+                m_keys[slot] -= value << (2 * keySlot(-distance));
+                refresh(other);
+                account(other, +1);
+            } else {
+                m_keys[slot] -= value << (2 * keySlot(-distance));
+            }
+        }
+    }
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            --m_near[static_cast<std::size_t>(index + dy * m_stride + dx)];
+        }
+    }
+    refresh(index);
+    account(index, +1);
+}
+
+PatternSet SearchBoard::patternSetFromScratch(int index, int side) const {
+    Pattern patterns[4];
+    for (int line = 0; line < 4; ++line) {
+        LineKey key = 0;
+        for (int step = -5; step <= 5; ++step) {
+            if (step != 0) {
+                const std::uint32_t neighbour =
+                    m_cells[static_cast<std::size_t>(index + step * m_offsets[line])];
+                key |= neighbour << (2 * keySlot(step));
+            }
+        }
+        patterns[line] = m_patterns->at(key, side);
+    }
+    return search::patternSet(patterns[0], patterns[1], patterns[2], patterns[3]);
+}
+
+}  // namespace tessarine::search

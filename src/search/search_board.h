@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ai/win_rule.h"
+#include "board/board.h"
+#include "board/cell_value.h"
+#include "board/move.h"
+#include "search/cell_threats.h"
+#include "search/line_patterns.h"
+
+namespace tessarine::search {
+
+// The position the search plays on: a rectangular window of the game's board with a wall
+// border, and for every cell and line the neighbourhood key and the patterns it gives, kept up
+// to date stone by stone.
+//
+// The window is the board's stored rectangle where it holds walls (a bounded board), otherwise
+// the played area with a margin; beyond it every cell is a wall, so the search plays inside it.
+// Cells are addressed by index; sides by index, 0 for X and 1 for O.
+class SearchBoard {
+public:
+    static constexpr int kPadding = 5;         // a key reads five cells each way
+    static constexpr int kMargin = 5;          // empty cells kept around the played area
+    static constexpr int kMaxWindowSide = 64;  // the window is capped to this many cells a side
+
+    SearchBoard(const board::Board& board, ai::WinRule rule);
+
+    int cellCount() const { return static_cast<int>(m_cells.size()); }
+    // The cells inside the window, whatever they hold.
+    const std::vector<int>& windowCells() const { return m_window; }
+    std::uint8_t valueAt(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
+    bool isEmpty(int index) const { return m_cells[static_cast<std::size_t>(index)] == 0; }
+    // Whether a stone of either side lies within two cells (a square of 5 by 5).
+    bool isNearStones(int index) const { return m_near[static_cast<std::size_t>(index)] > 0; }
+    int stoneCount() const { return static_cast<int>(m_history.size()) + m_initialStones; }
+
+    // The window's index of a board cell, or -1 off the window.
+    int indexOf(board::Move cell) const;
+    board::Move moveAt(int index) const;
+
+    // `index` must be empty.
+    void place(int index, int side);
+    // Takes back the last stone placed.
+    void undo();
+
+    int offset(int line) const { return m_offsets[static_cast<std::size_t>(line)]; }
+    LineKey key(int index, int line) const {
+        return m_keys[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(line)];
+    }
+    Pattern pattern(int index, int line, int side) const {
+        return m_patterns->at(key(index, line), side);
+    }
+    // The kept pattern set of an empty cell for a side.
+    PatternSet patternSet(int index, int side) const {
+        return m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
+    }
+    Threat threat(int index, int side) const { return m_threats->threat(patternSet(index, side)); }
+    std::int32_t worth(int index, int side) const {
+        return m_threats->worth(patternSet(index, side));
+    }
+
+    // The same set computed from the cells alone, for checking the kept one.
+    PatternSet patternSetFromScratch(int index, int side) const;
+
+    // The side's total worth over all empty cells of the window minus the other side's.
+    std::int32_t balance(int side) const {
+        return m_total[static_cast<std::size_t>(side)] -
+               m_total[static_cast<std::size_t>(1 - side)];
+    }
+    std::uint64_t hash() const { return m_hash; }
+
+private:
+    void refresh(int index);
+    void account(int index, int sign);
+
+    const LinePatterns* m_patterns;
+    const CellThreats* m_threats;
+    std::int32_t m_originX = 0;  // the board cell of window column 0, row 0
+    std::int32_t m_originY = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0;
+    std::array<int, 4> m_offsets{};
+    std::vector<std::uint8_t> m_cells;
+    std::vector<LineKey> m_keys;  // four per cell
+    std::array<std::vector<PatternSet>, 2> m_sets;
+    std::vector<std::uint8_t> m_near;
+    std::vector<int> m_window;
+    std::array<std::vector<std::uint64_t>, 2> m_zobrist;
+    std::array<std::int32_t, 2> m_total{};
+    std::uint64_t m_hash = 0;
+    std::vector<int> m_history;
+    int m_initialStones = 0;
+};
+
+}  // namespace tessarine::search

@@ -1,0 +1,123 @@
+// The search board keeps every cell's patterns up to date stone by stone; here they are checked
+// against patterns read afresh from the cells after long random sequences of moves and
+// take-backs.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "search/search_board.h"
+
+namespace tessarine::search {
+namespace {
+
+using board::CellValue;
+
+void expectMatchesScratch(const SearchBoard& board) {
+    const CellThreats& threats = CellThreats::instance();
+    std::int32_t totals[2] = {0, 0};
+    for (const int index : board.windowCells()) {
+        if (!board.isEmpty(index)) {
+            continue;
+        }
+        for (int side = 0; side < 2; ++side) {
+            const PatternSet fresh = board.patternSetFromScratch(index, side);
+            ASSERT_EQ(board.patternSet(index, side), fresh)
+                << "cell " << board.moveAt(index).x << "," << board.moveAt(index).y << " side "
+                << side;
+            totals[side] += threats.worth(fresh);
+        }
+    }
+    EXPECT_EQ(board.balance(0), totals[0] - totals[1]);
+}
+
+// A bounded 15 by 15 board, as the manager's board arrives: walls all round.
+board::Board walledBoard() {
+    board::Board result;
+    result.setCell(-7, -7, CellValue::Empty);
+    result.setCell(7, 7, CellValue::Empty);
+    result.setOutsideValue(CellValue::Wall);
+    return result;
+}
+
+TEST(SearchBoard, KeptPatternsEqualFreshOnesAfterRandomMovesAndTakeBacks) {
+    struct Case {
+        const char* name;
+        bool walled;
+        ai::WinRule rule;
+    };
+    const Case cases[] = {
+        {"open board, five or more", false, ai::WinRule::FiveOrMore},
+        {"walled board, five or more", true, ai::WinRule::FiveOrMore},
+        {"walled board, exactly five", true, ai::WinRule::ExactlyFive},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board::Board start = c.walled ? walledBoard() : board::Board();
+        start.setCell(0, 0, CellValue::X);
+        start.setCell(1, 1, CellValue::O);
+        start.setCell(-1, 2, CellValue::X);
+        SearchBoard board(start, c.rule);
+        const std::uint64_t initialHash = board.hash();
+        const std::int32_t initialBalance = board.balance(0);
+        std::mt19937 random(42);
+        int placed = 0;
+        for (int step = 0; step < 400; ++step) {
+            const bool takeBack = placed > 0 && (random() % 3 == 0 || placed > 60);
+            if (takeBack) {
+                board.undo();
+                --placed;
+            } else {
+                std::vector<int> free;
+                for (const int index : board.windowCells()) {
+                    if (board.isEmpty(index) && board.isNearStones(index)) {
+                        free.push_back(index);
+                    }
+                }
+                ASSERT_FALSE(free.empty());
+                board.place(free[random() % free.size()], static_cast<int>(random() % 2));
+                ++placed;
+            }
+            if (step % 16 == 0) {
+                expectMatchesScratch(board);
+                ASSERT_FALSE(HasFatalFailure());
+            }
+        }
+        while (placed-- > 0) {
+            board.undo();
+        }
+        expectMatchesScratch(board);
+        EXPECT_EQ(board.hash(), initialHash);
+        EXPECT_EQ(board.balance(0), initialBalance);
+    }
+}
+
+// The open board's window follows the stones, with room to play around them; a walled board is
+// played whole.
+TEST(SearchBoard, WindowCoversThePlayedAreaOrTheWholeWalledBoard) {
+    board::Board open;
+    open.setCell(30, -4, CellValue::X);
+    open.setCell(33, -2, CellValue::O);
+    const SearchBoard around(open, ai::WinRule::FiveOrMore);
+    EXPECT_GE(around.indexOf({30 - SearchBoard::kMargin, -4 - SearchBoard::kMargin}), 0);
+    EXPECT_GE(around.indexOf({33 + SearchBoard::kMargin, -2 + SearchBoard::kMargin}), 0);
+    EXPECT_EQ(around.indexOf({0, 0}), -1);
+    EXPECT_EQ(around.stoneCount(), 2);
+
+    board::Board walled = walledBoard();
+    walled.setCell(7, 7, CellValue::X);
+    const SearchBoard whole(walled, ai::WinRule::FiveOrMore);
+    EXPECT_GE(whole.indexOf({-7, -7}), 0);
+    EXPECT_EQ(whole.indexOf({8, 7}), -1);
+
+    board::Board spread;
+    spread.setCell(-500, 0, CellValue::X);
+    spread.setCell(500, 0, CellValue::O);
+    const SearchBoard capped(spread, ai::WinRule::FiveOrMore);
+    EXPECT_LE(static_cast<int>(capped.windowCells().size()),
+              SearchBoard::kMaxWindowSide * SearchBoard::kMaxWindowSide);
+}
+
+}  // namespace
+}  // namespace tessarine::search
