@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -224,6 +225,36 @@ TEST_F(EngineWindowsTest, TwoEnginesPlayEachOtherUntilEscStopsThem) {
     EXPECT_EQ(top(), stopped);
 }
 
+TEST_F(EngineWindowsTest, TheMasterEngineIsOfferedFirstAndBeatsTheGoodLevelOnTheBoard) {
+    game::SessionSetup setup;
+    setup.playerKinds = {PlayerKind::Computer, PlayerKind::Computer};
+    setup.skill = ai::SkillLevel::Good;
+    // No engine chosen: the strongest bundled one plays X, the built-in Good level O.
+    if (!open({"", true, false, 300, 0}, setup)) {
+        GTEST_SKIP() << "the generated skins are not built";
+    }
+    windows->field().runCommand(Command::NewGame);
+    WAIT_UNTIL(!session().resetPending());
+    WAIT_UNTIL_WITHIN(session().state() != GameState::Playing, 60000);
+    EXPECT_EQ(windows->engines().engineName(Side::X), "Tessarine Master");
+    EXPECT_EQ(session().state(), GameState::XWon);
+    EXPECT_EQ(windows->engineMessage(), nullptr);
+    expectBoardIsTheGame();
+
+    windows->field().runCommand(Command::Engines);
+    EnginesDialog* dialog = windows->enginesDialog();
+    ASSERT_NE(dialog, nullptr);
+    WAIT_UNTIL(dialog->isVisible());
+    const auto* choice = dialog->findChild<QComboBox*>("EngineChoice");
+    ASSERT_EQ(choice->count(), 3);
+    EXPECT_TRUE(choice->currentText().startsWith("Tessarine Master"));
+    EXPECT_TRUE(choice->itemText(1).startsWith("Tessarine Good"));
+    EXPECT_EQ(choice->itemText(2), "Another program");
+    WAIT_EQ(dialog->findChild<QLabel*>("EngineName")->text(), QString("Tessarine Master"));
+    // Kept as no path: whatever the strongest bundled engine is where the game is installed.
+    EXPECT_EQ(dialog->chosen().path, "");
+}
+
 TEST_F(EngineWindowsTest, AnEngineThatMisbehavesHandsItsSideToThePlayer) {
     struct Case {
         const char* mode;
@@ -272,6 +303,7 @@ TEST_F(EngineWindowsTest, TheEnginesDialogChoosesTheEngineAndTheSideAndTheLogSho
     EXPECT_EQ(dialog->findChild<QLineEdit*>("EnginePath")->text().toStdString(),
               fakeEngine("good"));
     WAIT_EQ(dialog->findChild<QLabel*>("EngineName")->text(), QString("fake-good"));
+    EXPECT_EQ(dialog->findChild<QComboBox*>("EngineChoice")->currentText(), "Another program");
 
     dialog->findChild<QCheckBox*>("EngineX")->setChecked(true);
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
