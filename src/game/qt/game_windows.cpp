@@ -1,6 +1,8 @@
 #include "game/qt/game_windows.h"
 
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -263,9 +265,42 @@ void GameWindows::enginesClosed(bool accepted) {
     }
 }
 
+namespace {
+
+// Where a new tool window keeps the board in sight: below the main window, or to its right,
+// shortened or narrowed to the room the screen has there down to a usable size; over the board
+// only when the screen has no room beside it.
+QRect besideMainWindow(const QWidget& main, QSize size) {
+    constexpr int kLeastHeight = 160;
+    constexpr int kLeastWidth = 320;
+    const QRect frame = main.frameGeometry();
+    const QScreen* screen = main.screen();
+    if (screen == nullptr) {
+        return {frame.bottomLeft(), size};
+    }
+    const QRect room = screen->availableGeometry();
+    const int below = room.bottom() - frame.bottom();
+    const int right = room.right() - frame.right();
+    QRect place(QPoint(frame.left(), frame.bottom() + 1), size);
+    if (below >= kLeastHeight) {
+        place.setHeight(std::min(size.height(), below));
+    } else if (right >= kLeastWidth) {
+        place = QRect(QPoint(frame.right() + 1, frame.top()),
+                      QSize(std::min(size.width(), right), size.height()));
+    }
+    place.moveLeft(std::clamp(place.left(), room.left(),
+                              std::max(room.left(), room.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - place.height())));
+    return place;
+}
+
+}  // namespace
+
 void GameWindows::openEngineLog() {
     if (!m_engineLog) {
         m_engineLog = std::make_unique<engine::EngineLogWindow>(m_engines->log(), &m_window);
+        m_engineLog->setGeometry(besideMainWindow(m_window, m_engineLog->size()));
     }
     m_engineLog->show();
     m_engineLog->raise();
