@@ -18,18 +18,33 @@ constexpr std::array<std::int32_t, kPatternCount> kLineWorth = {
     8000,  // Five
 };
 
+constexpr std::array<std::int32_t, kPatternCount> kLineValue = {
+    0,    // None
+    0,    // Block1
+    0,    // Flex1
+    6,    // Block2
+    20,   // Flex2
+    25,   // Block3
+    70,   // Flex3
+    80,   // Block4
+    200,  // Flex4
+    400,  // Five
+};
+
 }  // namespace
 
 CellThreats::CellThreats() {
     for (int set = 0; set < kPatternSets; ++set) {
         int counts[kPatternCount] = {};
         std::int32_t worth = 0;
+        std::int32_t value = 0;
         int rest = set;
         for (int line = 0; line < 4; ++line) {
             const int pattern = rest % kPatternCount;
             rest /= kPatternCount;
             ++counts[pattern];
             worth += kLineWorth[static_cast<std::size_t>(pattern)];
+            value += kLineValue[static_cast<std::size_t>(pattern)];
         }
         const int fives = counts[static_cast<int>(Pattern::Five)];
         const int openFours = counts[static_cast<int>(Pattern::Flex4)];
@@ -54,7 +69,9 @@ CellThreats::CellThreats() {
         }
         m_threat[static_cast<std::size_t>(set)] = threat;
         m_worth[static_cast<std::size_t>(set)] = worth;
+        m_value[static_cast<std::size_t>(set)] = value;
         m_four[static_cast<std::size_t>(set)] = fives + openFours + fours > 0;
+        m_openThree[static_cast<std::size_t>(set)] = threes > 0;
     }
 }
 

@@ -36,19 +36,27 @@ public:
     static const CellThreats& instance();
 
     Threat threat(PatternSet set) const { return m_threat[set]; }
-    // How much the side gains by playing here: the sum of its line values plus a bonus for a
-    // threat that wins. Used for move ordering (for both sides: taking a cell the opponent
-    // wants is a defence) and, summed over the empty cells, for the evaluation.
+    // How urgent the cell is for the side: the sum of its line values plus a bonus for a threat
+    // that wins. Orders the moves, for both sides (taking a cell the opponent wants is a
+    // defence).
     std::int32_t worth(PatternSet set) const { return m_worth[set]; }
+    // What the cell adds to the side's prospects in a quiet position, summed over the empty
+    // cells for the evaluation. Flatter than the worth: a threat the opponent is about to
+    // block counts for less than its urgency.
+    std::int32_t value(PatternSet set) const { return m_value[set]; }
     // Whether the side has a four or better along at least one line here.
     bool makesFour(PatternSet set) const { return m_four[set]; }
+    // Whether the side makes an open three along at least one line here.
+    bool makesOpenThree(PatternSet set) const { return m_openThree[set]; }
 
     CellThreats();
 
 private:
     std::array<Threat, kPatternSets> m_threat{};
     std::array<std::int32_t, kPatternSets> m_worth{};
+    std::array<std::int32_t, kPatternSets> m_value{};
     std::array<bool, kPatternSets> m_four{};
+    std::array<bool, kPatternSets> m_openThree{};
 };
 
 }  // namespace tessarine::search

@@ -9,12 +9,29 @@ namespace {
 
 constexpr int kMaxPly = 60;
 constexpr int kVcfFrames = 64;  // VCF levels use the frames above the search's plies
+// Wins by fours: how many own moves and nodes at the root, and at the search's leaves.
 constexpr int kRootVcfMoves = 14;
 constexpr std::uint64_t kRootVcfNodes = 20000;
 constexpr int kLeafVcfMoves = 6;
 constexpr std::uint64_t kLeafVcfNodes = 60;
+// Wins by threes and fours, at the root only: own moves, replies tried, nodes.
+constexpr int kRootVctMoves = 7;
+constexpr int kVctWidth = 10;
+constexpr std::uint64_t kRootVctNodes = 20000;
+// The moves searched at the root and below it in a quiet position, best first.
 constexpr int kRootWidth = 24;
-constexpr int kInnerWidth = 12;
+constexpr int kInnerWidth = 16;
+// Move ordering counts the side's own gain at this many tenths of the opponent's loss.
+constexpr int kAttackWeight = 20;
+// How many plies past the depth the search follows the defences to an open three.
+constexpr int kThreatPlies = 4;
+// The side to move's prospects count this much (in percent) above the opponent's: it plays
+// first, so its threats come true while the opponent's get blocked. Without it the
+// evaluation swings from ply to ply in favour of whoever moved last.
+constexpr int kTempoPercent = 70;
+// A new iteration starts only within this share (in percent) of the time; later it would
+// rarely finish.
+constexpr int kIterationCut = 70;
 constexpr std::uint64_t kSideKey = 0xD1B54A32D192ED03ull;
 constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
 
@@ -40,7 +57,12 @@ int fromTable(int score, int ply) {
 
 }  // namespace
 
-Engine::Engine(int tableBits) : m_table(tableBits), m_scans(128) {}
+Engine::Engine(int tableBits) : m_table(tableBits), m_scans(128) {
+    // The shared tables are built on first use; here rather than on the clock of a move.
+    LinePatterns::forRule(ai::WinRule::FiveOrMore);
+    LinePatterns::forRule(ai::WinRule::ExactlyFive);
+    CellThreats::instance();
+}
 
 bool Engine::outOfTime() {
     return std::chrono::steady_clock::now() >= m_deadline;
@@ -55,8 +77,8 @@ std::uint64_t Engine::positionKey(int side) const {
 }
 
 int Engine::evaluate(int side) const {
-    // The side to move is a tempo ahead: its own shapes count a little more than the other's.
-    const std::int32_t balance = m_board->balance(side);
+    const std::int32_t balance =
+        m_board->balance(side) + m_board->total(side) * kTempoPercent / 100;
     return std::clamp(balance, -kWinThreshold / 2, kWinThreshold / 2);
 }
 
@@ -119,7 +141,7 @@ int Engine::vcf(int side, int movesLeft, int* first) {
         return 0;
     }
     --m_vcfBudget;
-    if ((++m_nodes & 1023) == 0 && outOfTime()) {
+    if ((++m_nodes & 255) == 0 && outOfTime()) {
         m_stop = true;
         return 0;
     }
@@ -179,13 +201,105 @@ int Engine::vcf(int side, int movesLeft, int* first) {
     return 0;
 }
 
+bool Engine::vct(int side, int movesLeft, int* first) {
+    if (m_vctBudget == 0 || m_stop) {
+        return false;
+    }
+    --m_vctBudget;
+    if ((++m_nodes & 255) == 0 && outOfTime()) {
+        m_stop = true;
+        return false;
+    }
+    {
+        // Fours alone first: cheaper, and a win by fours needs no defence to be checked.
+        m_vcfBudget = std::min<std::uint64_t>(200, m_vctBudget);
+        const std::uint64_t granted = m_vcfBudget;
+        int vcfFirst = -1;
+        const bool won = vcf(side, kLeafVcfMoves + 4, &vcfFirst) > 0;
+        m_vctBudget -= granted - m_vcfBudget;
+        if (won) {
+            *first = vcfFirst;
+            return true;
+        }
+    }
+    if (movesLeft <= 1) {
+        return false;
+    }
+    const int other = 1 - side;
+    Scan& threats = frame(kVcfFrames + m_vcfLevel);
+    scan(side, threats);
+    if (threats.otherFives > 0) {
+        return false;  // a block that is no four: the defender gains the move
+    }
+    const CellThreats& table = CellThreats::instance();
+    std::vector<int>& attacks =
+        m_moveLists[static_cast<std::size_t>(64 + std::min(m_vcfLevel, 63))];
+    attacks.clear();
+    for (const int index : threats.near) {
+        const PatternSet set = m_board->patternSet(index, side);
+        if (table.makesOpenThree(set) || table.makesFour(set)) {
+            attacks.push_back(index);
+        }
+    }
+    std::stable_sort(attacks.begin(), attacks.end(), [this, side](int a, int b) {
+        return m_board->worth(a, side) > m_board->worth(b, side);
+    });
+    if (attacks.size() > static_cast<std::size_t>(kVctWidth)) {
+        attacks.resize(static_cast<std::size_t>(kVctWidth));
+    }
+    const std::vector<int> tries = attacks;  // the list is reused deeper down
+    std::vector<int> defences;
+    for (const int move : tries) {
+        m_board->place(move, side);
+        defences.clear();
+        const int five = fiveCellThrough(move, side);
+        if (five >= 0) {
+            defences.push_back(five);
+        } else {
+            for (const int index : m_board->windowCells()) {
+                if (!m_board->isEmpty(index) || !m_board->isNearStones(index)) {
+                    continue;
+                }
+                if (table.makesFour(m_board->patternSet(index, side)) ||
+                    table.makesFour(m_board->patternSet(index, other))) {
+                    defences.push_back(index);
+                }
+            }
+        }
+        bool refuted = defences.empty();
+        for (const int reply : defences) {
+            m_board->place(reply, other);
+            ++m_vcfLevel;
+            int next = -1;
+            const bool wins = vct(side, movesLeft - 1, &next);
+            --m_vcfLevel;
+            m_board->undo();
+            if (!wins) {
+                refuted = true;
+                break;
+            }
+        }
+        m_board->undo();
+        if (!refuted) {
+            *first = move;
+            return true;
+        }
+        if (m_vctBudget == 0 || m_stop) {
+            break;
+        }
+    }
+    return false;
+}
+
 void Engine::selectMoves(int side, int ply, int ttMove, const Scan& threats, int limit,
                          std::vector<int>& out) {
     const int other = 1 - side;
     out.clear();
     m_scored.clear();
     const auto consider = [&](int index) {
-        std::int32_t score = m_board->worth(index, side) + m_board->worth(index, other);
+        // Attack first: see kAttackWeight.
+        std::int32_t score =
+            m_board->worth(index, side) * kAttackWeight / 10 + m_board->worth(index, other);
         score += m_history[static_cast<std::size_t>(index)][static_cast<std::size_t>(side)] / 16;
         if (index == ttMove) {
             score = kInfinity;
@@ -225,7 +339,7 @@ void Engine::selectMoves(int side, int ply, int ttMove, const Scan& threats, int
 }
 
 int Engine::search(int depth, int alpha, int beta, int ply, int side) {
-    if ((++m_nodes & 1023) == 0 && outOfTime()) {
+    if ((++m_nodes & 255) == 0 && outOfTime()) {
         m_stop = true;
     }
     if (m_stop) {
@@ -246,7 +360,10 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
         return evaluate(side);
     }
     const bool forced = threats.otherFives == 1;
-    if (!forced && depth <= 0) {
+    // A position in which the opponent has an open three is not quiet: the search goes on
+    // through the defences for a few plies beyond its depth.
+    const bool threatened = threats.otherOpenFour && depth > -kThreatPlies;
+    if (!forced && !threatened && depth <= 0) {
         m_vcfBudget = kLeafVcfNodes;
         int first = -1;
         if (const int length = vcf(side, kLeafVcfMoves, &first); length > 0) {
@@ -319,7 +436,7 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     TableEntry entry;
     entry.key = key;
     entry.score = toTable(best, ply);
-    entry.depth = static_cast<std::int8_t>(std::clamp(depth, 0, 127));
+    entry.depth = static_cast<std::int8_t>(std::clamp(depth, -64, 127));
     entry.bound = best >= beta ? Bound::Lower : (best > alphaIn ? Bound::Exact : Bound::Upper);
     const board::Move cell = m_board->moveAt(bestMove);
     if (cell.x >= std::numeric_limits<std::int16_t>::min() &&
@@ -409,6 +526,19 @@ SearchReport Engine::choose(const board::Board& board, board::Side side, ai::Win
         }
     }
 
+    // The searches for wins by threats may take a quarter of the time; the rest is the
+    // main search's.
+    m_deadline = start + time / 4;
+    {
+        m_vctBudget = kRootVctNodes;
+        int first = -1;
+        if (vct(me, kRootVctMoves, &first) && first >= 0 && !m_stop) {
+            report.score = kWinThreshold;
+            report.forcedWin = true;
+            return finish(first);
+        }
+    }
+
     std::vector<int> rootMoves;
     scan(me, threats);
     selectMoves(me, 0, -1, threats, kRootWidth, rootMoves);
@@ -444,9 +574,40 @@ SearchReport Engine::choose(const board::Board& board, board::Side side, ai::Win
             }
         }
     }
+    // Likewise for a win by threes and fours, checked on the moves worth searching.
+    if (rootMoves.size() > 1 && !m_stop) {
+        m_vctBudget = kRootVctNodes;
+        int first = -1;
+        if (vct(other, kRootVctMoves, &first) && !m_stop) {
+            std::vector<int> candidates = rootMoves;
+            if (first >= 0 &&
+                std::find(candidates.begin(), candidates.end(), first) == candidates.end()) {
+                candidates.push_back(first);
+            }
+            std::vector<int> saving;
+            for (const int move : candidates) {
+                position.place(move, me);
+                m_vctBudget = kRootVctNodes / 4;
+                int reply = -1;
+                const bool stillLost = vct(other, kRootVctMoves, &reply);
+                position.undo();
+                if (m_stop) {
+                    break;
+                }
+                if (!stillLost) {
+                    saving.push_back(move);
+                }
+            }
+            if (!saving.empty() && !m_stop) {
+                rootMoves = saving;
+            }
+        }
+    }
     if (rootMoves.empty()) {
         rootMoves = threats.near;
     }
+    m_deadline = start + time;
+    m_stop = false;
     int bestMove = rootMoves.front();
     report.move = position.moveAt(bestMove);
     if (rootMoves.size() == 1) {
@@ -500,7 +661,7 @@ SearchReport Engine::choose(const board::Board& board, board::Side side, ai::Win
         // An iteration takes longer than all before it together; one that cannot finish is
         // not started.
         const auto elapsed = std::chrono::steady_clock::now() - start;
-        if (elapsed * 2 > time) {
+        if (elapsed * 100 > time * kIterationCut) {
             break;
         }
     }

@@ -43,6 +43,10 @@ private:
     // The length in own moves of a win by continuous fours for `side` to move, 0 when none is
     // found within `movesLeft` own moves; `first` receives its first move.
     int vcf(int side, int movesLeft, int* first);
+    // Whether `side` to move wins by threats: fours and open threes, against every defence of
+    // a three (a block of the line or a four of the defender's own), within `movesLeft` own
+    // moves; `first` receives its first move.
+    bool vct(int side, int movesLeft, int* first);
     void scan(int side, Scan& out) const;
     // The moves worth searching at a node, best first.
     void selectMoves(int side, int ply, int ttMove, const Scan& threats, int limit,
@@ -60,6 +64,7 @@ private:
     std::uint64_t m_nodes = 0;
     std::uint64_t m_vcfBudget = 0;
     int m_vcfLevel = 0;
+    std::uint64_t m_vctBudget = 0;
     std::vector<std::array<std::int32_t, 2>> m_history;
     std::array<std::array<int, 2>, 128> m_killers{};
     std::vector<Scan> m_scans;

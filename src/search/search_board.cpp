@@ -83,6 +83,7 @@ SearchBoard::SearchBoard(const board::Board& board, ai::WinRule rule)
     for (auto& sets : m_sets) {
         sets.assign(count, 0);
     }
+    m_lines.assign(count * 8, Pattern::None);
     for (int side = 0; side < 2; ++side) {
         m_zobrist[static_cast<std::size_t>(side)].assign(count, 0);
     }
@@ -145,17 +146,39 @@ board::Move SearchBoard::moveAt(int index) const {
 }
 
 void SearchBoard::refresh(int index) {
+    Pattern* lines = &m_lines[static_cast<std::size_t>(index) * 8];
+    for (int line = 0; line < 4; ++line) {
+        for (int side = 0; side < 2; ++side) {
+            lines[line * 2 + side] = m_patterns->at(key(index, line), side);
+        }
+    }
     for (int side = 0; side < 2; ++side) {
         m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)] =
-            search::patternSet(
-                m_patterns->at(key(index, 0), side), m_patterns->at(key(index, 1), side),
-                m_patterns->at(key(index, 2), side), m_patterns->at(key(index, 3), side));
+            search::patternSet(lines[side], lines[2 + side], lines[4 + side], lines[6 + side]);
+    }
+}
+
+void SearchBoard::refreshLine(int index, int line) {
+    static constexpr std::array<int, 4> kPlace = {1, kPatternCount, kPatternCount * kPatternCount,
+                                                  kPatternCount * kPatternCount * kPatternCount};
+    const LineKey lineKey = key(index, line);
+    Pattern* lines =
+        &m_lines[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(line) * 2];
+    for (int side = 0; side < 2; ++side) {
+        const Pattern fresh = m_patterns->at(lineKey, side);
+        const int change = static_cast<int>(fresh) - static_cast<int>(lines[side]);
+        if (change != 0) {
+            lines[side] = fresh;
+            PatternSet& set =
+                m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
+            set = static_cast<PatternSet>(set + change * kPlace[static_cast<std::size_t>(line)]);
+        }
     }
 }
 
 void SearchBoard::account(int index, int sign) {
     for (int side = 0; side < 2; ++side) {
-        m_total[static_cast<std::size_t>(side)] += sign * worth(index, side);
+        m_total[static_cast<std::size_t>(side)] += sign * m_threats->value(patternSet(index, side));
     }
 }
 
@@ -178,7 +201,7 @@ void SearchBoard::place(int index, int side) {
             if (m_cells[static_cast<std::size_t>(other)] == 0) {
                 account(other, -1);
                 m_keys[slot] += value << (2 * keySlot(-distance));
-                refresh(other);
+                refreshLine(other, line);
                 account(other, +1);
             } else {
                 m_keys[slot] += value << (2 * keySlot(-distance));
@@ -211,7 +234,7 @@ void SearchBoard::undo() {
             if (m_cells[static_cast<std::size_t>(other)] == 0) {
                 account(other, -1);
                 m_keys[slot] -= value << (2 * keySlot(-distance));
-                refresh(other);
+                refreshLine(other, line);
                 account(other, +1);
             } else {
                 m_keys[slot] -= value << (2 * keySlot(-distance));

@@ -65,15 +65,20 @@ public:
     // The same set computed from the cells alone, for checking the kept one.
     PatternSet patternSetFromScratch(int index, int side) const;
 
-    // The side's total worth over all empty cells of the window minus the other side's.
+    // The side's total value over all empty cells of the window minus the other side's.
     std::int32_t balance(int side) const {
         return m_total[static_cast<std::size_t>(side)] -
                m_total[static_cast<std::size_t>(1 - side)];
     }
+    // The side's total value over all empty cells of the window.
+    // The side's total value over all empty cells of the window.
+    std::int32_t total(int side) const { return m_total[static_cast<std::size_t>(side)]; }
     std::uint64_t hash() const { return m_hash; }
 
 private:
     void refresh(int index);
+    // Re-reads one line of a cell, after its key along that line changed.
+    void refreshLine(int index, int line);
     void account(int index, int sign);
 
     const LinePatterns* m_patterns;
@@ -87,6 +92,7 @@ private:
     std::vector<std::uint8_t> m_cells;
     std::vector<LineKey> m_keys;  // four per cell
     std::array<std::vector<PatternSet>, 2> m_sets;
+    std::vector<Pattern> m_lines;  // per cell, line and side: two per line, eight per cell
     std::vector<std::uint8_t> m_near;
     std::vector<int> m_window;
     std::array<std::vector<std::uint64_t>, 2> m_zobrist;

@@ -26,7 +26,7 @@ void expectMatchesScratch(const SearchBoard& board) {
             ASSERT_EQ(board.patternSet(index, side), fresh)
                 << "cell " << board.moveAt(index).x << "," << board.moveAt(index).y << " side "
                 << side;
-            totals[side] += threats.worth(fresh);
+            totals[side] += threats.value(fresh);
         }
     }
     EXPECT_EQ(board.balance(0), totals[0] - totals[1]);

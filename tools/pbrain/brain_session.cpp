@@ -87,11 +87,14 @@ MasterChooser defaultMasterChooser() {
     auto engine = std::make_shared<std::unique_ptr<search::Engine>>();
     return [engine](const board::Board& position, board::Side side, ai::WinRule rule,
                     std::chrono::milliseconds budget) {
+        // The engine's making counts against the first move's time.
+        const auto start = std::chrono::steady_clock::now();
         if (!*engine) {
             *engine = std::make_unique<search::Engine>();
         }
         search::SearchLimits limits;
-        limits.time = budget;
+        limits.time = budget - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - start);
         return (*engine)->choose(position, side, rule, limits).move;
     };
 }
