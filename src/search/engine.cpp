@@ -17,7 +17,7 @@ constexpr std::uint64_t kLeafVcfNodes = 60;
 // Wins by threes and fours, at the root only: own moves, replies tried, nodes.
 constexpr int kRootVctMoves = 7;
 constexpr int kVctWidth = 10;
-constexpr std::uint64_t kRootVctNodes = 20000;
+constexpr std::uint64_t kRootVctNodes = 3000;
 // The moves searched at the root and below it in a quiet position, best first.
 constexpr int kRootWidth = 24;
 constexpr int kInnerWidth = 16;
@@ -587,7 +587,7 @@ SearchReport Engine::choose(const board::Board& board, board::Side side, ai::Win
             std::vector<int> saving;
             for (const int move : candidates) {
                 position.place(move, me);
-                m_vctBudget = kRootVctNodes / 4;
+                m_vctBudget = kRootVctNodes / 10;
                 int reply = -1;
                 const bool stillLost = vct(other, kRootVctMoves, &reply);
                 position.undo();

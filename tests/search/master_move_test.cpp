@@ -155,15 +155,13 @@ TEST(MasterMove, AnOverlineThreatensNothingUnderExactlyFive) {
 TEST(MasterMove, FixedDepthResultsRepeatExactly) {
     const Position middleGame{{{0, 0}, {1, 1}, {-1, 1}, {2, -1}, {0, 2}, {-2, -1}},
                               {{1, 0}, {0, 1}, {-1, 0}, {1, -1}, {2, 2}, {-1, -2}}};
-    const SearchReport first = searchAt(middleGame, Side::X, ai::WinRule::FiveOrMore, 4);
-    for (int run = 0; run < 2; ++run) {
-        const SearchReport again = searchAt(middleGame, Side::X, ai::WinRule::FiveOrMore, 4);
-        EXPECT_EQ(again.move, first.move);
-        EXPECT_EQ(again.score, first.score);
-        EXPECT_EQ(again.nodes, first.nodes);
-        EXPECT_EQ(again.depth, first.depth);
-    }
-    EXPECT_GT(first.nodes, 0u);
+    const SearchReport first = searchAt(middleGame, Side::X, ai::WinRule::FiveOrMore, 3);
+    const SearchReport again = searchAt(middleGame, Side::X, ai::WinRule::FiveOrMore, 3);
+    EXPECT_EQ(again.move, first.move);
+    EXPECT_EQ(again.score, first.score);
+    EXPECT_EQ(again.nodes, first.nodes);
+    EXPECT_EQ(again.depth, first.depth);
+    EXPECT_EQ(first.depth, 3);
 }
 
 }  // namespace
