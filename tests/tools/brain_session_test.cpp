@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "search/engine.h"
 #include "tools/referee_grid.h"
 
 namespace tessarine::pbrain {
@@ -558,6 +560,55 @@ TEST(BrainSession, PlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
                     break;
                 }
                 mover = mover == &first ? &second : &first;
+                player = 3 - player;
+            }
+        }
+    }
+}
+
+// The master at a fixed shallow depth, so that the game does not depend on the machine's speed.
+MasterChooser shallowMaster() {
+    auto engine = std::make_shared<search::Engine>(12);
+    return [engine](const board::Board& board, board::Side side, ai::WinRule rule,
+                    std::chrono::milliseconds) {
+        return engine->choose(board, side, rule, {std::chrono::hours(1), 2}).move;
+    };
+}
+
+// The master answers a free cell on boards too small for a five in some directions, or for any
+// at all, until the game ends; under either rule.
+TEST(BrainSession, TheMasterPlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
+    const BoardSize sizes[] = {{1, 5}, {1, 9}, {2, 7}, {3, 12}, {9, 2}, {5, 5}, {6, 6}, {7, 5}};
+    for (const BoardSize& size : sizes) {
+        for (const char* rule : {"INFO rule 0", "INFO rule 1"}) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " " << rule);
+            BrainSession master(3, ai::chooseComputerMove, Program::Master, shallowMaster());
+            BrainSession good(5);
+            const std::string start =
+                "RECTSTART " + std::to_string(size.width) + "," + std::to_string(size.height);
+            for (BrainSession* session : {&master, &good}) {
+                ASSERT_EQ(session->handleLine(start).lines, Lines{"OK"});
+                session->handleLine(rule);
+            }
+            RefereeGrid referee(size.width, size.height);
+            SessionReply reply = master.handleLine("BEGIN");
+            BrainSession* mover = &good;
+            int player = 1;
+            while (true) {
+                ASSERT_EQ(reply.lines.size(), 1u);
+                const std::optional<Coordinate> cell = parseMoveReply(reply.lines[0]);
+                ASSERT_TRUE(cell) << reply.lines[0];
+                ASSERT_TRUE(referee.isEmpty(*cell)) << reply.lines[0];
+                referee.place(*cell, player);
+                if (referee.makesFive(*cell)) {
+                    break;
+                }
+                reply = mover->handleLine(cellLine("TURN", *cell));
+                if (referee.isFull()) {
+                    EXPECT_TRUE(isError(reply));
+                    break;
+                }
+                mover = mover == &master ? &good : &master;
                 player = 3 - player;
             }
         }
