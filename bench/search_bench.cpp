@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,15 +70,21 @@ void masterMove(benchmark::State& state, const Position& position) {
     std::int64_t depth = 0;
     double seconds = 0;
     for (auto _ : state) {
-        tessarine::search::Engine engine;
+        // A fresh engine each time, made off the clock: its table takes a moment to clear.
+        state.PauseTiming();
+        auto engine = std::make_unique<tessarine::search::Engine>();
+        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const tessarine::search::SearchReport report =
-            engine.choose(position.board, position.toMove, tessarine::ai::WinRule::FiveOrMore,
-                          {std::chrono::milliseconds(100), 64});
+            engine->choose(position.board, position.toMove, tessarine::ai::WinRule::FiveOrMore,
+                           {std::chrono::milliseconds(100), 64});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         nodes += report.nodes;
         depth += report.depth;
         benchmark::DoNotOptimize(report);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
     }
     state.counters["nodes_per_s"] = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
     state.counters["depth"] = static_cast<double>(depth) /
