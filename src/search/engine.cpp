@@ -9,13 +9,14 @@ namespace {
 
 constexpr int kMaxPly = 60;
 constexpr int kVcfFrames = 64;  // VCF levels use the frames above the search's plies
-// Wins by fours: how many own moves and nodes at the root, and at the search's leaves.
+// Wins by fours at the root: how many own moves and nodes. The search's leaves do without:
+// looking for them there cost more depth than it found wins.
 constexpr int kRootVcfMoves = 14;
 constexpr std::uint64_t kRootVcfNodes = 20000;
-constexpr int kLeafVcfMoves = 6;
-constexpr std::uint64_t kLeafVcfNodes = 60;
-// Wins by threes and fours, at the root only: own moves, replies tried, nodes.
+// Wins by threes and fours, at the root only: own moves, replies tried, nodes; and the own
+// moves of the search for fours made at each of its steps.
 constexpr int kRootVctMoves = 7;
+constexpr int kVctFourMoves = 10;
 constexpr int kVctWidth = 10;
 constexpr std::uint64_t kRootVctNodes = 3000;
 // The moves searched at the root and below it in a quiet position, best first.
@@ -215,7 +216,7 @@ bool Engine::vct(int side, int movesLeft, int* first) {
         m_vcfBudget = std::min<std::uint64_t>(200, m_vctBudget);
         const std::uint64_t granted = m_vcfBudget;
         int vcfFirst = -1;
-        const bool won = vcf(side, kLeafVcfMoves + 4, &vcfFirst) > 0;
+        const bool won = vcf(side, kVctFourMoves, &vcfFirst) > 0;
         m_vctBudget -= granted - m_vcfBudget;
         if (won) {
             *first = vcfFirst;
@@ -364,11 +365,6 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     // through the defences for a few plies beyond its depth.
     const bool threatened = threats.otherOpenFour && depth > -kThreatPlies;
     if (!forced && !threatened && depth <= 0) {
-        m_vcfBudget = kLeafVcfNodes;
-        int first = -1;
-        if (const int length = vcf(side, kLeafVcfMoves, &first); length > 0) {
-            return kWinScore - (ply + 2 * length - 1);
-        }
         return evaluate(side);
     }
 
