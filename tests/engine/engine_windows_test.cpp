@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -239,6 +240,12 @@ TEST_F(EngineWindowsTest, TheMasterEngineIsOfferedFirstAndBeatsTheGoodLevelOnThe
     EXPECT_EQ(windows->engines().engineName(Side::X), "Tessarine Master");
     EXPECT_EQ(session().state(), GameState::XWon);
     EXPECT_EQ(windows->engineMessage(), nullptr);
+    // What its search found shows in the engine log, move by move.
+    const auto& logged = windows->engines().log().lines();
+    EXPECT_NE(std::find_if(
+                  logged.begin(), logged.end(),
+                  [](const std::string& line) { return line.rfind("X: MESSAGE depth ", 0) == 0; }),
+              logged.end());
     expectBoardIsTheGame();
 
     windows->field().runCommand(Command::Engines);

@@ -547,9 +547,9 @@ TEST(BrainSession, PlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
             int player = 1;
             while (true) {
                 ASSERT_EQ(reply.lines.size(), 1u);
-                const std::optional<Coordinate> cell = parseMoveReply(reply.lines[0]);
-                ASSERT_TRUE(cell) << reply.lines[0];
-                ASSERT_TRUE(referee.isEmpty(*cell)) << reply.lines[0];
+                const std::optional<Coordinate> cell = parseMoveReply(reply.lines.back());
+                ASSERT_TRUE(cell) << reply.lines.back();
+                ASSERT_TRUE(referee.isEmpty(*cell)) << reply.lines.back();
                 referee.place(*cell, player);
                 if (referee.makesFive(*cell)) {
                     break;
@@ -571,7 +571,7 @@ MasterChooser shallowMaster() {
     auto engine = std::make_shared<search::Engine>(12);
     return [engine](const board::Board& board, board::Side side, ai::WinRule rule,
                     std::chrono::milliseconds) {
-        return engine->choose(board, side, rule, {std::chrono::hours(1), 2}).move;
+        return engine->choose(board, side, rule, {std::chrono::hours(1), 2});
     };
 }
 
@@ -595,10 +595,14 @@ TEST(BrainSession, TheMasterPlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
             BrainSession* mover = &good;
             int player = 1;
             while (true) {
-                ASSERT_EQ(reply.lines.size(), 1u);
-                const std::optional<Coordinate> cell = parseMoveReply(reply.lines[0]);
-                ASSERT_TRUE(cell) << reply.lines[0];
-                ASSERT_TRUE(referee.isEmpty(*cell)) << reply.lines[0];
+                // The master tells what its search found before its move; Good only moves.
+                ASSERT_EQ(reply.lines.size(), mover == &good ? 2u : 1u);
+                if (reply.lines.size() == 2) {
+                    EXPECT_EQ(reply.lines[0].rfind("MESSAGE depth ", 0), 0u) << reply.lines[0];
+                }
+                const std::optional<Coordinate> cell = parseMoveReply(reply.lines.back());
+                ASSERT_TRUE(cell) << reply.lines.back();
+                ASSERT_TRUE(referee.isEmpty(*cell)) << reply.lines.back();
                 referee.place(*cell, player);
                 if (referee.makesFive(*cell)) {
                     break;
@@ -615,6 +619,27 @@ TEST(BrainSession, TheMasterPlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
     }
 }
 
+TEST(BrainSession, TheMastersSummaryNamesForcedResults) {
+    struct Case {
+        std::int32_t score;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {35, "depth 6, score +35, 1000 nodes in 7 ms"},
+        {0, "depth 6, score 0, 1000 nodes in 7 ms"},
+        {-80, "depth 6, score -80, 1000 nodes in 7 ms"},
+        {search::kWinScore - 5, "depth 6, a forced win, 1000 nodes in 7 ms"},
+        {-(search::kWinScore - 2), "depth 6, a forced loss, 1000 nodes in 7 ms"},
+    };
+    for (const Case& c : cases) {
+        search::SearchReport report;
+        report.depth = 6;
+        report.score = c.score;
+        report.nodes = 1000;
+        EXPECT_EQ(searchSummary(report, std::chrono::milliseconds(7)), c.expected);
+    }
+}
+
 // What the session asked of the master engine on one call.
 struct MasterCall {
     board::Side side;
@@ -626,14 +651,19 @@ MasterChooser recordingMaster(std::vector<MasterCall>& calls) {
     return [&calls](const board::Board& board, board::Side side, ai::WinRule rule,
                     std::chrono::milliseconds budget) {
         calls.push_back({side, rule, budget});
+        search::SearchReport report;
+        report.depth = 4;
+        report.score = -12;
+        report.nodes = 345;
         for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
             for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
                 if (board.cellAt(x, y) == board::CellValue::Empty) {
-                    return board::Move{x, y};
+                    report.move = {x, y};
+                    return report;
                 }
             }
         }
-        return board::Move{};
+        return report;
     };
 }
 
@@ -650,7 +680,10 @@ TEST(BrainSession, Level3PlaysTheMasterWithinTheManagersTime) {
                          {"INFO rule 1", {}},
                          {"INFO tessarine_level 3", {}}});
     EXPECT_TRUE(session.playsMaster());
-    EXPECT_EQ(session.handleLine("BEGIN").lines.size(), 1u);
+    const Lines answer = session.handleLine("BEGIN").lines;
+    ASSERT_EQ(answer.size(), 2u);
+    EXPECT_EQ(answer[0].rfind("MESSAGE depth 4, score -12, 345 nodes in ", 0), 0u) << answer[0];
+    EXPECT_EQ(answer[1], "0,0");
     ASSERT_EQ(masterCalls.size(), 1u);
     EXPECT_EQ(masterCalls[0].side, board::Side::X);
     EXPECT_EQ(masterCalls[0].rule, ai::WinRule::ExactlyFive);
@@ -676,7 +709,7 @@ TEST(BrainSession, TheMasterProgramStartsAtLevel3UnderItsOwnName) {
     EXPECT_NE(aboutLine(Program::Master).find("name=\"Tessarine Master\""), std::string::npos);
     EXPECT_NE(aboutLine(Program::Master), aboutLine(Program::Standard));
     playScript(session, {{"START 20", {"OK"}}});
-    EXPECT_EQ(session.handleLine("BEGIN").lines.size(), 1u);
+    EXPECT_EQ(session.handleLine("BEGIN").lines.size(), 2u);
     ASSERT_EQ(masterCalls.size(), 1u);
     EXPECT_EQ(masterCalls[0].budget, std::chrono::milliseconds(1000));  // no limit was sent
     session.handleLine("INFO tessarine_level 2");

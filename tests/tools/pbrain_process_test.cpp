@@ -174,7 +174,11 @@ TEST(PbrainProcess, TheMasterPlaysWholeGamesAtSmallTurnLimits) {
                 m_engine->send(setup);
             }
             std::string move(const RefereeGrid&, std::optional<Coordinate> last) override {
-                return last ? ask(*m_engine, cellLine("TURN", *last)) : ask(*m_engine, "BEGIN");
+                // The master tells what its search found on a MESSAGE line before its move.
+                const std::string said =
+                    last ? ask(*m_engine, cellLine("TURN", *last)) : ask(*m_engine, "BEGIN");
+                EXPECT_EQ(said.rfind("MESSAGE depth ", 0), 0u) << said;
+                return m_engine->readLine(kReplyTimeout).value_or("(no reply)");
             }
 
         private:

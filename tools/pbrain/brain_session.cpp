@@ -82,6 +82,20 @@ std::string aboutLine(Program program) {
            "\", author=\"Tessarine team\", country=\"-\"";
 }
 
+std::string searchSummary(const search::SearchReport& report, std::chrono::milliseconds spent) {
+    std::string text = "depth " + std::to_string(report.depth) + ", ";
+    if (report.score >= search::kWinThreshold) {
+        text += "a forced win";
+    } else if (report.score <= -search::kWinThreshold) {
+        text += "a forced loss";
+    } else {
+        text += "score " + std::string(report.score > 0 ? "+" : "") + std::to_string(report.score);
+    }
+    text +=
+        ", " + std::to_string(report.nodes) + " nodes in " + std::to_string(spent.count()) + " ms";
+    return text;
+}
+
 MasterChooser defaultMasterChooser() {
     // Made on the first master move only: its table takes a few tens of megabytes.
     auto engine = std::make_shared<std::unique_ptr<search::Engine>>();
@@ -95,7 +109,7 @@ MasterChooser defaultMasterChooser() {
         search::SearchLimits limits;
         limits.time = budget - std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - start);
-        return (*engine)->choose(position, side, rule, limits).move;
+        return (*engine)->choose(position, side, rule, limits);
     };
 }
 
@@ -326,9 +340,19 @@ SessionReply BrainSession::answerMove() {
     }
 
     const board::Board position = managerBoard.toBoard(side);
-    const board::Move choice = m_playsMaster
-                                   ? m_master(position, side, m_rule, moveBudget(m_limits))
-                                   : m_chooser(position, side, m_skill, progress, m_random, m_rule);
+    SessionReply answer;
+    board::Move choice;
+    if (m_playsMaster) {
+        const auto started = std::chrono::steady_clock::now();
+        const search::SearchReport report = m_master(position, side, m_rule, moveBudget(m_limits));
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - started);
+        // Managers log a MESSAGE and engine boards show it: what the search saw.
+        answer.lines.push_back("MESSAGE " + searchSummary(report, spent));
+        choice = report.move;
+    } else {
+        choice = m_chooser(position, side, m_skill, progress, m_random, m_rule);
+    }
 
     // The walls around the board should make a bad answer impossible; should one come anyway,
     // the manager gets an error rather than an illegal move.
@@ -338,7 +362,8 @@ SessionReply BrainSession::answerMove() {
                      std::to_string(choice.y) + ", which is not an empty cell of the board");
     }
     managerBoard.place(*cell, Stone::Own);
-    return reply(cellText(*cell));
+    answer.lines.push_back(cellText(*cell));
+    return answer;
 }
 
 }  // namespace tessarine::pbrain

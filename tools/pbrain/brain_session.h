@@ -19,6 +19,7 @@
 #include "pbrain/brain_command.h"
 #include "pbrain/manager_board.h"
 #include "pbrain/move_budget.h"
+#include "search/master_move.h"
 
 namespace tessarine::pbrain {
 
@@ -33,13 +34,18 @@ using MoveChooser =
     std::function<board::Move(const board::Board&, board::Side, ai::SkillLevel,
                               const ai::GameProgress&, ai::RandomSource&, ai::WinRule)>;
 
-// The master engine as the session calls it, with the time it may take for the move.
-using MasterChooser = std::function<board::Move(const board::Board&, board::Side, ai::WinRule,
-                                                std::chrono::milliseconds)>;
+// The master engine as the session calls it, with the time it may take for the move; it
+// reports the move with what the search found.
+using MasterChooser = std::function<search::SearchReport(const board::Board&, board::Side,
+                                                         ai::WinRule, std::chrono::milliseconds)>;
 
 // Which program the session answers for: pbrain-tessarine starts at level Good and can be
 // switched to the master; pbrain-tessarine-master starts as the master and names itself so.
 enum class Program : std::uint8_t { Standard, Master };
+
+// One line on what the master's search found for its move, such as "depth 7, score +35, 81234
+// nodes in 96 ms"; a forced result is named as such.
+std::string searchSummary(const search::SearchReport& report, std::chrono::milliseconds spent);
 
 // A searching master engine that keeps its transposition table from move to move.
 MasterChooser defaultMasterChooser();
