@@ -638,6 +638,8 @@ TEST(BrainSession, TheMastersSummaryNamesForcedResults) {
         report.nodes = 1000;
         EXPECT_EQ(searchSummary(report, std::chrono::milliseconds(7)), c.expected);
     }
+    EXPECT_EQ(searchSummary(search::SearchReport{}, std::chrono::milliseconds(0)),
+              "no search needed, 0 ms");
 }
 
 // What the session asked of the master engine on one call.

@@ -83,6 +83,11 @@ std::string aboutLine(Program program) {
 }
 
 std::string searchSummary(const search::SearchReport& report, std::chrono::milliseconds spent) {
+    if (report.depth == 0 && report.nodes == 0 && report.score < search::kWinThreshold &&
+        report.score > -search::kWinThreshold) {
+        // The opening move, or the one cell that blocks a four: nothing to search.
+        return "no search needed, " + std::to_string(spent.count()) + " ms";
+    }
     std::string text = "depth " + std::to_string(report.depth) + ", ";
     if (report.score >= search::kWinThreshold) {
         text += "a forced win";
