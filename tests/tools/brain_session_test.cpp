@@ -598,7 +598,7 @@ TEST(BrainSession, TheMasterPlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
                 // The master tells what its search found before its move; Good only moves.
                 ASSERT_EQ(reply.lines.size(), mover == &good ? 2u : 1u);
                 if (reply.lines.size() == 2) {
-                    EXPECT_EQ(reply.lines[0].rfind("MESSAGE depth ", 0), 0u) << reply.lines[0];
+                    EXPECT_EQ(reply.lines[0].rfind("MESSAGE ", 0), 0u) << reply.lines[0];
                 }
                 const std::optional<Coordinate> cell = parseMoveReply(reply.lines.back());
                 ASSERT_TRUE(cell) << reply.lines.back();

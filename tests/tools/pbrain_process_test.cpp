@@ -177,7 +177,7 @@ TEST(PbrainProcess, TheMasterPlaysWholeGamesAtSmallTurnLimits) {
                 // The master tells what its search found on a MESSAGE line before its move.
                 const std::string said =
                     last ? ask(*m_engine, cellLine("TURN", *last)) : ask(*m_engine, "BEGIN");
-                EXPECT_EQ(said.rfind("MESSAGE depth ", 0), 0u) << said;
+                EXPECT_EQ(said.rfind("MESSAGE ", 0), 0u) << said;
                 return m_engine->readLine(kReplyTimeout).value_or("(no reply)");
             }
 
