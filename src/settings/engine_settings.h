@@ -6,11 +6,12 @@
 namespace tessarine::settings {
 
 // Which engine plays, for which sides, and the time it is given. An empty path stands for the
-// engine that comes with the game, found beside the program.
+// strongest engine that comes with the game, and a bare file name for another one of them; both
+// are found beside the program.
 struct EngineSettings {
-    std::string path;             // "Engine"
-    bool playsX = false;          // "EngineX": X, when the computer plays it, is the engine
-    bool playsO = false;          // "EngineO"
+    std::string path;     // "Engine"
+    bool playsX = false;  // "EngineX": X, when the computer plays it, is the engine
+    bool playsO = false;  // "EngineO"
     // Two seconds: long enough for a searching engine to play well, short enough to keep a game
     // moving.
     std::uint32_t turnMs = 2000;  // "EngineTurnMs": INFO timeout_turn
