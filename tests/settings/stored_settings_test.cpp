@@ -291,7 +291,7 @@ TEST_F(SettingsTest, SavingOverAnOldFileKeepsItsKeysValuesAndOrder) {
               "\"Engine\"=\"\"\n"
               "\"EngineX\"=dword:00000000\n"
               "\"EngineO\"=dword:00000000\n"
-              "\"EngineTurnMs\"=dword:00001388\n"
+              "\"EngineTurnMs\"=dword:000007d0\n"
               "\"EngineMatchMs\"=dword:00000000");
     EXPECT_EQ(after.substr(end),
               "\n\n[HKEY_CURRENT_USER\\Software\\Corvantis\\Tessarine\\Version 2.3]\n"
