@@ -621,19 +621,22 @@ TEST(BrainSession, TheMasterPlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
 
 TEST(BrainSession, TheMastersSummaryNamesForcedResults) {
     struct Case {
+        std::int32_t depth;
         std::int32_t score;
         const char* expected;
     };
     const Case cases[] = {
-        {35, "depth 6, score +35, 1000 nodes in 7 ms"},
-        {0, "depth 6, score 0, 1000 nodes in 7 ms"},
-        {-80, "depth 6, score -80, 1000 nodes in 7 ms"},
-        {search::kWinScore - 5, "depth 6, a forced win, 1000 nodes in 7 ms"},
-        {-(search::kWinScore - 2), "depth 6, a forced loss, 1000 nodes in 7 ms"},
+        {6, 35, "depth 6, score +35, 1000 nodes in 7 ms"},
+        {6, 0, "depth 6, score 0, 1000 nodes in 7 ms"},
+        {6, -80, "depth 6, score -80, 1000 nodes in 7 ms"},
+        {6, search::kWinScore - 5, "depth 6, a forced win, 1000 nodes in 7 ms"},
+        {6, -(search::kWinScore - 2), "depth 6, a forced loss, 1000 nodes in 7 ms"},
+        {0, search::kWinScore - 3, "a forced win, 1000 nodes in 7 ms"},
+        {0, -(search::kWinScore - 2), "a forced loss, 1000 nodes in 7 ms"},
     };
     for (const Case& c : cases) {
         search::SearchReport report;
-        report.depth = 6;
+        report.depth = c.depth;
         report.score = c.score;
         report.nodes = 1000;
         EXPECT_EQ(searchSummary(report, std::chrono::milliseconds(7)), c.expected);

@@ -88,7 +88,9 @@ std::string searchSummary(const search::SearchReport& report, std::chrono::milli
         // The opening move, or the one cell that blocks a four: nothing to search.
         return "no search needed, " + std::to_string(spent.count()) + " ms";
     }
-    std::string text = "depth " + std::to_string(report.depth) + ", ";
+    // A forced result found before the first full depth (a five to make or to stop, or a win
+    // by fours at the root) has no depth worth telling.
+    std::string text = report.depth > 0 ? "depth " + std::to_string(report.depth) + ", " : "";
     if (report.score >= search::kWinThreshold) {
         text += "a forced win";
     } else if (report.score <= -search::kWinThreshold) {
