@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -35,6 +36,8 @@ TEST(OptionsDialog, BuildsEveryControlByIdWithFiveIconTabs) {
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_EQ(tabs->tabText(i), names[i]);
         EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
+        // Every tab can be seen and clicked whole: there are no scroll arrows to reach one.
+        EXPECT_LE(tabs->tabBar()->tabRect(i).right(), tabs->width() - 1) << i;
     }
     // The radio buttons of one group exclude each other, and only them.
     auto* slow = static_cast<QRadioButton*>(dialog.control(options_id::SpeedSlow));

@@ -44,6 +44,27 @@ OptionsDialog::OptionsDialog(OptionsMode mode, int& currentPage, const OptionsSt
     m_tabs->setFocus();
 }
 
+void OptionsDialog::fitTabs(int width) {
+    // The dialog's font is often wider here than the one its layout was drawn for; the tabs
+    // give up side padding, then a point of their font, until the five fit the width.
+    QTabBar* bar = m_tabs->tabBar();
+    const auto fits = [&] {
+        bar->adjustSize();
+        return bar->sizeHint().width() <= width;
+    };
+    for (const int padding : {5, 4, 3, 2}) {
+        bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px %1px; }").arg(padding));
+        if (fits()) {
+            return;
+        }
+    }
+    QFont smaller = bar->font();
+    while (smaller.pointSize() > 6 && !fits()) {
+        smaller.setPointSize(smaller.pointSize() - 1);
+        bar->setFont(smaller);
+    }
+}
+
 QWidget* OptionsDialog::control(int id) const {
     const auto found = m_controls.find(id);
     return found == m_controls.end() ? nullptr : found->second;
@@ -70,14 +91,13 @@ void OptionsDialog::build() {
                 // The five tabs share the dialog's width, as in the template, without the
                 // scroll arrows a wider default padding would call for.
                 m_tabs->setUsesScrollButtons(false);
-                m_tabs->tabBar()->setStyleSheet(
-                    QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
                 for (const OptionsPage& page : optionsPages()) {
                     if (page.tab != nullptr) {
                         m_tabs->addTab(new QWidget(m_tabs), optionsTabIcon(page.iconResource),
                                        QString::fromUtf8(page.tab));
                     }
                 }
+                fitTabs(units.rect(c).width());
                 widget = m_tabs;
                 break;
             }

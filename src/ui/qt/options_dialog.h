@@ -33,6 +33,8 @@ private:
     void refresh();
     void showDescription();
     void tabPicked(int tab);
+    // Makes the tabs fit `width` pixels side by side.
+    void fitTabs(int width);
 
     std::vector<skin::SkinPackage> m_packages;
     OptionsDialogState m_state;
