@@ -157,10 +157,16 @@ TEST(MasterMove, FixedDepthResultsRepeatExactly) {
                               {{1, 0}, {0, 1}, {-1, 0}, {1, -1}, {2, 2}, {-1, -2}}};
     const SearchReport first = searchAt(middleGame, Side::X, ai::WinRule::FiveOrMore, 3);
     const SearchReport again = searchAt(middleGame, Side::X, ai::WinRule::FiveOrMore, 3);
-    EXPECT_EQ(again.move, first.move);
-    EXPECT_EQ(again.score, first.score);
-    EXPECT_EQ(again.nodes, first.nodes);
-    EXPECT_EQ(again.depth, first.depth);
+    // A clock that never runs out does not change what a fixed depth finds.
+    const SearchReport timed =
+        chooseMasterMove(boardOf(middleGame), Side::X, ai::WinRule::FiveOrMore,
+                         {std::chrono::milliseconds(60000), 3});
+    for (const SearchReport& other : {again, timed}) {
+        EXPECT_EQ(other.move, first.move);
+        EXPECT_EQ(other.score, first.score);
+        EXPECT_EQ(other.nodes, first.nodes);
+        EXPECT_EQ(other.depth, first.depth);
+    }
     EXPECT_EQ(first.depth, 3);
 }
 
