@@ -111,6 +111,14 @@ def run_game(program, display, config, steps, before=None, audio=None):
         if code != 0:
             log.seek(0)
             sys.exit(f"the game ended with {code}:\n{log.read()[-6000:]}")
+    except SystemExit as failure:
+        # A window that never came may be a game that ended: say so, with what it wrote.
+        if not isinstance(failure.code, str) or failure.code.startswith("the game ended"):
+            raise
+        status = game.poll()
+        state = "was still running" if status is None else f"had ended with {status}"
+        log.seek(0)
+        sys.exit(f"{failure.code}\nThe game {state}; it wrote:\n{log.read()[-6000:]}")
     finally:
         if game.poll() is None:
             game.kill()
