@@ -11,7 +11,7 @@ mode=${1:-all}
 
 play_packages=(
   # toolchain and build
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   # libraries of the game
   qt6-base-dev qt6-qpa-plugins libzip-dev libsdl2-dev fonts-dejavu-core
 )
