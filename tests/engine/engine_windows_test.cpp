@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "helper_processes.h"
 #include "wait_until.h"
 
 #include <unistd.h>
@@ -296,6 +297,25 @@ TEST_F(EngineWindowsTest, AnEngineThatMisbehavesHandsItsSideToThePlayer) {
         expectBoardIsTheGame();
         close();
     }
+}
+
+TEST_F(EngineWindowsTest, QuittingWhileAnEngineThinksEndsTheEngineAndEverythingItStarted) {
+    const HelperProcesses helpers;
+    // It never answers and ignores END and SIGTERM, as does the helper it starts.
+    if (!open({fakeEngine("forkstubborn"), false, true, 60000, 0})) {
+        GTEST_SKIP() << "the generated skins are not built";
+    }
+    WAIT_EQ(session().state(), GameState::Playing);
+    humanPlays({0, 0});
+    WAIT_UNTIL(helpers.started().size() == 1);
+    EXPECT_TRUE(windows->engines().busy());
+    const pid_t helper = helpers.started()[0];
+    const pid_t engine = ::getpgid(helper);
+    ASSERT_NE(engine, ::getpgrp()) << "the helper is in the game's own process group";
+
+    close();
+    // Long past the second an engine is given after END and the half second after SIGTERM.
+    WAIT_UNTIL_WITHIN(processGone(helper) && processGone(engine), 30000);
 }
 
 TEST_F(EngineWindowsTest, TheEnginesDialogChoosesTheEngineAndTheSideAndTheLogShowsItsLines) {

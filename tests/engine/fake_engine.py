@@ -1,14 +1,39 @@
 #!/usr/bin/env python3
 """A scripted engine for the tests: it speaks the protocol far enough to be started and asked
 for a move, then answers the way its mode says. The mode is the first argument or, when there is
-none, what follows the last '-' of the name it was started by (fake_engine-hang)."""
+none, what follows the last '-' of the name it was started by (fake_engine-hang).
+
+The fork modes start a helper process first, as engines that think in several processes do; it
+sleeps until it is ended and appends its process id to the file FAKE_ENGINE_HELPERS names. Then
+"forkexit" exits at once, "fork" plays as "good" does, and "forkstubborn" ignores SIGTERM (so
+does its helper) and everything it is sent, END and the end of its input included."""
 import os
+import signal
 import sys
 import time
 
 mode = sys.argv[1] if len(sys.argv) > 1 else os.path.basename(sys.argv[0]).rsplit("-", 1)[-1]
 size = 20
 stones = []  # (x, y) in the order received
+
+
+def fork_helper():
+    if os.fork() == 0:
+        with open(os.environ["FAKE_ENGINE_HELPERS"], "a") as helpers:
+            helpers.write("%d\n" % os.getpid())
+        while True:
+            time.sleep(60)
+
+
+if mode == "forkstubborn":
+    signal.signal(signal.SIGTERM, signal.SIG_IGN)
+if mode.startswith("fork"):
+    fork_helper()
+if mode == "forkexit":
+    sys.exit(0)
+if mode == "forkstubborn":
+    while True:
+        time.sleep(60)
 
 
 def say(line):

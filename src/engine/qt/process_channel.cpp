@@ -1,9 +1,11 @@
 #include "engine/qt/process_channel.h"
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <signal.h>
+
 #include <array>
 #include <utility>
+
+#include "engine/qt/group_ending.h"
 
 namespace tessarine::engine {
 
@@ -32,7 +34,11 @@ ProcessChannel::ProcessChannel(const QString& program,
             m_ended();
         }
     };
-    QObject::connect(m_process.get(), &QProcess::finished, end);
+    QObject::connect(m_process.get(), &QProcess::finished, [this, end] {
+        // Whatever the engine left running ends with it.
+        sweepGroup();
+        end();
+    });
     QObject::connect(m_process.get(), &QProcess::errorOccurred, [end](QProcess::ProcessError e) {
         // A failed write or read is followed by the end of the process; only a program that
         // never started ends nothing.
@@ -40,21 +46,19 @@ ProcessChannel::ProcessChannel(const QString& program,
             end();
         }
     });
-    m_process->start(QIODevice::ReadWrite);
+    m_group = ProcessGroup::start(*m_process, QIODevice::ReadWrite);
 }
 
 ProcessChannel::~ProcessChannel() {
     m_process->disconnect();
     if (m_process->state() == QProcess::NotRunning) {
+        sweepGroup();
         return;
     }
-    // The process is handed to the application, which ends it after the grace time or, at the
-    // latest, when the program ends.
-    QProcess* process = m_process.release();
-    process->setParent(QCoreApplication::instance());
-    process->closeWriteChannel();
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QTimer::singleShot(kEndGraceMs, process, [process] { process->kill(); });
+    // The engine was told END and sees the end of its input once the lines written before
+    // have gone; its group is ended beside the event loop if it does not end by itself.
+    m_process->closeWriteChannel();
+    endProcessGroup(std::move(m_process), m_group, kEndGraceMs);
 }
 
 void ProcessChannel::writeLine(std::string_view line) {
@@ -70,7 +74,14 @@ void ProcessChannel::writeLine(std::string_view line) {
 void ProcessChannel::stop() {
     m_endTold = true;
     m_process->disconnect();
-    m_process->kill();
+    m_group.signal(SIGKILL);
+}
+
+void ProcessChannel::sweepGroup() {
+    if (!m_swept && m_group.running()) {
+        m_swept = true;
+        endProcessGroup(nullptr, m_group, 0);
+    }
 }
 
 void ProcessChannel::readOutput() {
