@@ -13,7 +13,7 @@ play_packages=(
   # toolchain and build
   build-essential cmake pkg-config ccache
   # libraries of the game
-  qt6-base-dev qt6-qpa-plugins libzip-dev libsdl2-dev fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libzip-dev libsdl2-dev libasound2-dev fonts-dejavu-core
 )
 work_packages=(
   # formatting

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "sound/sdl/alsa_quiet.h"
 #include "sound/wav_image.h"
 
 namespace tessarine::sound {
@@ -71,6 +72,7 @@ SdlSoundPlayer::SdlSoundPlayer(const SoundBank& bank) {
     // SDL would otherwise take over Ctrl+C and the termination signal for an event queue
     // nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    silenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
