@@ -39,16 +39,24 @@ inline constexpr int kInternetFontPoints = 8;
 inline constexpr const char* kConnectText = "Connect";
 inline constexpr const char* kAbortText = "Abort";
 
-// The boxes the dialog reports a failure with; each shows the error icon.
+// The boxes the dialog reports with: failures with the error icon, notes with the information
+// icon.
+enum class NetBoxIcon { Error, Information };
 struct NetBox {
     const char* caption;
     const char* text;
+    NetBoxIcon icon = NetBoxIcon::Error;
 };
 inline constexpr NetBox kConnectToServerFailed{"Error", "Attempt to connect to server failed"};
 inline constexpr NetBox kStartServerFailed{"InternetPlay : Connecting",
                                            "Attempt to start server failed !"};
 inline constexpr NetBox kTakePeerFailed{"Error", "Attempt to connect failed"};
 inline constexpr NetBox kAddressUnknown{"Error", "Sorry, but your IP address is unknown."};
+// After "Send by e-mail" on a desktop where nothing handles mail links.
+inline constexpr NetBox kNoMailProgram{
+    "Send by e-mail",
+    "The address was copied to the clipboard. No mail program was found to send it.",
+    NetBoxIcon::Information};
 
 // Every control of the Internet play dialog, in the order it is built.
 std::span<const ui::DialogControl> internetControls();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
@@ -314,29 +316,86 @@ TEST(InternetDialog, TakenPortTellsThePlayerAndStaysIdle) {
     EXPECT_TRUE(dialog.control(id::MovesGroup)->isVisible());
 }
 
-TEST(InternetDialog, SendByMailCopiesTheAddressAndOpensTheMailProgram) {
-    LastConnection last{"", "", ConnectionType::Server};
-    InternetDialog dialog(last, 0, nullptr);
-    std::vector<QUrl> opened;
-    dialog.openUrl = [&](const QUrl& url) { opened.push_back(url); };
-    dialog.open();
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    type(dialog, id::Address, QString());
-    click(dialog, id::SendByMail);
+// Stand-ins for the desktop's programs: `xdg-mime` names the mail handler given (or none) and
+// notes how it was asked, `xdg-open` notes the link it was given and chatters on both outputs.
+class FakeDesktop {
+public:
+    explicit FakeDesktop(const char* handler) {
+        write("xdg-mime", QStringLiteral("echo \"$@\" > '%1/asked'\necho '%2'\n")
+                              .arg(m_folder.path(), QString::fromUtf8(handler)));
+        write("xdg-open", QStringLiteral("echo chatter; echo chatter >&2\n"
+                                         "echo \"$@\" > '%1/opened.part'\n"
+                                         "mv '%1/opened.part' '%1/opened'\n")
+                              .arg(m_folder.path()));
+    }
 
+    MailPrograms programs() const {
+        return {m_folder.filePath(QStringLiteral("xdg-mime")),
+                m_folder.filePath(QStringLiteral("xdg-open"))};
+    }
+    // What a program noted, empty while it has not.
+    QString noted(const char* name) const {
+        QFile file(m_folder.filePath(QString::fromUtf8(name)));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
+                                              : QString();
+    }
+
+private:
+    void write(const char* name, const QString& body) {
+        QFile file(m_folder.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("#!/bin/sh\n" + body).toUtf8());
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST(InternetDialog, SendByMailCopiesTheAddressAndOpensTheMailProgramOrSaysThereIsNone) {
     const std::optional<std::string> address = localAddress();
-    EXPECT_EQ(textOf(dialog, id::Address), QString::fromStdString(addressLine(address)));
-    if (address) {
+    struct Case {
+        const char* handler;  // what the desktop names; null: it cannot be asked
+        bool opened;
+    };
+    const Case cases[] = {{"mail-client.desktop", true}, {"", false}, {nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler == nullptr ? "no desktop programs" : c.handler);
+        const FakeDesktop desktop(c.handler == nullptr ? "" : c.handler);
+        LastConnection last{"", "", ConnectionType::Server};
+        InternetDialog dialog(last, 0, nullptr);
+        dialog.mailPrograms = desktop.programs();
+        if (c.handler == nullptr) {
+            dialog.mailPrograms.query += QStringLiteral("-missing");
+        }
+        dialog.open();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        type(dialog, id::Address, QString());
+        click(dialog, id::SendByMail);
+
+        EXPECT_EQ(textOf(dialog, id::Address), QString::fromStdString(addressLine(address)));
+        if (!address) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+            expectBox(dialog, kAddressUnknown);
+            EXPECT_EQ(desktop.noted("asked"), QString());
+            continue;
+        }
         // Whatever the host name maps to, the player is given an address a friend can reach.
         EXPECT_FALSE(QHostAddress(QString::fromStdString(*address)).isLoopback()) << *address;
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(*address));
-        ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:")));
-        EXPECT_EQ(dialog.box(), nullptr);
-    } else {
-        EXPECT_TRUE(opened.empty());
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        expectBox(dialog, kAddressUnknown);
+        if (c.opened) {
+            WAIT_EQ(desktop.noted("opened"), QStringLiteral("mailto:"));
+            EXPECT_EQ(desktop.noted("asked"),
+                      QStringLiteral("query default x-scheme-handler/mailto"));
+            EXPECT_EQ(dialog.box(), nullptr);
+        } else {
+            WAIT_UNTIL(dialog.box() != nullptr);
+            EXPECT_EQ(dialog.box()->text(), QString::fromUtf8(kNoMailProgram.text));
+            EXPECT_EQ(dialog.box()->windowTitle(), QString::fromUtf8(kNoMailProgram.caption));
+            EXPECT_EQ(dialog.box()->icon(), QMessageBox::Information);
+            EXPECT_TRUE(dialog.box()->isVisible());
+            EXPECT_EQ(desktop.noted("opened"), QString());
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QLabel>
@@ -36,11 +35,7 @@ QString qtText(const std::string& text) {
 
 InternetDialog::InternetDialog(settings::LastConnection& last, std::uint16_t port,
                                QWidget* centreOverWidget, QWidget* parent)
-    : QDialog(parent),
-      openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
-      m_last(last),
-      m_port(port),
-      m_state(last.type) {
+    : QDialog(parent), m_last(last), m_port(port), m_state(last.type) {
     setWindowTitle(QString::fromUtf8(kInternetCaption));
     setWindowModality(Qt::ApplicationModal);
     QFont font(QString::fromUtf8(kInternetFont));
@@ -239,13 +234,21 @@ void InternetDialog::sendByMail() {
         return;
     }
     QGuiApplication::clipboard()->setText(qtText(*address));
-    if (openUrl) {
-        openUrl(QUrl(QStringLiteral("mailto:")));
+    if (m_mail == nullptr) {
+        m_mail = new MailLauncher(mailPrograms, this);
     }
+    m_mail->open([this](bool started) {
+        // The desktop may answer after the player has closed the dialog.
+        if (!started && isVisible()) {
+            showBox(kNoMailProgram);
+        }
+    });
 }
 
 void InternetDialog::showBox(const NetBox& box) {
-    auto* message = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(box.caption),
+    const QMessageBox::Icon icon =
+        box.icon == NetBoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
+    auto* message = new QMessageBox(icon, QString::fromUtf8(box.caption),
                                     QString::fromUtf8(box.text), QMessageBox::Ok, this);
     message->setAttribute(Qt::WA_DeleteOnClose);
     m_box = message;

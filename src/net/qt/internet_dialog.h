@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <QUrl>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,6 +10,7 @@
 #include "board/cell_value.h"
 #include "net/internet_dialog_state.h"
 #include "net/net_role.h"
+#include "net/qt/mail_launcher.h"
 #include "settings/last_connection.h"
 
 class QMessageBox;
@@ -47,8 +47,8 @@ public:
     // The last box the dialog opened, while it is open.
     QMessageBox* box() const;
 
-    // How the e-mail button opens the mail program.
-    std::function<void(const QUrl&)> openUrl;
+    // The desktop's programs the e-mail button finds and opens the mail program with.
+    MailPrograms mailPrograms;
 
     void reject() override;
 
@@ -75,6 +75,7 @@ private:
     NetRole m_role = NetRole::None;
     board::Side m_side = board::Side::X;
     QPointer<QMessageBox> m_box;
+    MailLauncher* m_mail = nullptr;
 };
 
 }  // namespace tessarine::net
