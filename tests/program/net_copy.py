@@ -35,19 +35,23 @@ def write_settings(folder, client=False, extra=()):
 
 
 class Copy:
-    def __init__(self, program, name, port, client=False, env=None):
+    def __init__(self, program, name, port, client=False, env=None, settings=(),
+                 sound_driver="dummy"):
+        """`sound_driver` None leaves SDL to find the system's sound as a player's game does."""
         self.name = name
         self.folder = tempfile.mkdtemp(prefix=f"tessarine-net-{name}-")
-        write_settings(self.folder, client)
+        write_settings(self.folder, client, settings)
         self.xvfb, display = start_xvfb()
         self.display = Display(display)
         # A sanitizer build reports what system libraries keep, and its quarantine of freed
         # memory would look like growth to a test that watches the memory used.
         asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "quarantine_size_mb=16"]))
         self.env = dict(self.display.env, XDG_CONFIG_HOME=self.folder, QT_QPA_PLATFORM="xcb",
-                        SDL_AUDIODRIVER="dummy", TESSARINE_NET_PORT=str(port),
+                        SDL_AUDIODRIVER=sound_driver, TESSARINE_NET_PORT=str(port),
                         LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}", ASAN_OPTIONS=asan,
                         **(env or {}))
+        if sound_driver is None:
+            del self.env["SDL_AUDIODRIVER"]
         self.log = open(os.path.join(self.folder, "game.log"), "w+")
         self.game = subprocess.Popen([program], env=self.env, cwd=self.folder, stdout=self.log,
                                      stderr=self.log)
