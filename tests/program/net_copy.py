@@ -68,6 +68,7 @@ class Copy:
                     # The first new game is posted once the windows are up.
                     time.sleep(0.5)
                     return
+            self.check_running()
             time.sleep(0.1)
         self.fail("its main window did not appear")
 
