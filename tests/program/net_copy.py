@@ -7,8 +7,10 @@ import sys
 import tempfile
 import time
 
+import owned_processes
 from net_wire import listening
 from screen_cells import Screen, centre
+from time_scale import scaled
 from x_session import SYSTEM_LEAKS, TIMEOUT, Display, start_xvfb
 
 MAIN_TITLE = "Tessarine"
@@ -53,8 +55,8 @@ class Copy:
         if sound_driver is None:
             del self.env["SDL_AUDIODRIVER"]
         self.log = open(os.path.join(self.folder, "game.log"), "w+")
-        self.game = subprocess.Popen([program], env=self.env, cwd=self.folder, stdout=self.log,
-                                     stderr=self.log)
+        self.game = owned_processes.start([program], env=self.env, cwd=self.folder,
+                                          stdout=self.log, stderr=self.log)
         self.main = None
         self.origin = None
 
@@ -70,6 +72,7 @@ class Copy:
                     # The first new game is posted once the windows are up.
                     time.sleep(0.5)
                     return
+            self.check_running()
             time.sleep(0.1)
         self.fail("its main window did not appear")
 
@@ -162,10 +165,8 @@ class Copy:
         sys.exit(f"{self.name}: {why}\n--- {self.name}'s output:\n{self.output()}")
 
     def close(self):
-        if self.game.poll() is None:
-            self.game.kill()
-            self.game.wait()
-        self.xvfb.terminate()
-        self.xvfb.wait()
+        """Ends the game, whatever it started, and its display; also after a failure."""
+        owned_processes.end(self.game)
+        owned_processes.end(self.xvfb, timeout=scaled(5))
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)

@@ -16,27 +16,35 @@ keep-alives and records cut in pieces. It keeps reading what the program answers
 
 Then the peer says goodbye properly: "Remote player disconnected" must show within a few
 seconds. A second peer connects, floods requests and never reads their answers: the program must
-drop it (the same box) instead of keeping the answers. F10 must then end the program with exit
-code 0. Needs Xvfb, xdotool and ImageMagick's import.
+drop it (the same box) instead of keeping the answers. Then, a few times, a peer with a 1 KB
+receive buffer sends 50 000 undo requests and resets the connection 20 to 100 ms later, while
+the program is still answering them: the program must keep running and show the same box. F10
+must then end the program with exit code 0. Every wait scales with TESSARINE_TEST_TIME_SCALE.
+Needs Xvfb, xdotool and ImageMagick's import.
 """
 import collections
 import os
 import random
 import socket
 import statistics
+import struct
 import sys
 import threading
 import time
 
 from net_copy import Copy, tools_missing
-from net_wire import (CHAT, DISCONNECT, KEEP_ALIVE, MOVE, NEW_GAME, REFUSED, REQUEST, SIDE,
-                      RecordReader, StreamModel, free_port, record)
+from net_wire import (ASK_UNDO, CHAT, DISCONNECT, KEEP_ALIVE, MOVE, NEW_GAME, REFUSED, REQUEST,
+                      SIDE, RecordReader, StreamModel, free_port, record)
+from time_scale import scaled
 from x_session import TIMEOUT
 
 MAX_GROWTH_KB = 200 * 1024
 HUGE = [2_000_000_000, -2_000_000_000, 2**31 - 1, -2**31, 5000, -5000, 16384, -16385, 100_000]
 # A peer that stops reading must not hold the program up longer than this.
-SEND_TIMEOUT_S = 30
+SEND_TIMEOUT_S = scaled(30)
+# Answered one by one, these fill a 1 KB window and the program's send buffer while it works.
+RESET_FLOOD_REQUESTS = 50_000
+RESET_ROUNDS = 3
 # Records the program must not take as a goodbye while the peer floods it.
 SAFE_KINDS = {MOVE, NEW_GAME, CHAT, REQUEST, SIDE, KEEP_ALIVE}
 
@@ -230,9 +238,9 @@ def refuse_questions(game, latencies):
     last_key = 0.0
     while question in game.windows("Confirmation"):
         now = time.monotonic()
-        if now - start > 15:
-            game.fail("the question did not close after Esc for 15 s: the window does not "
-                      "respond")
+        if now - start > scaled(15):
+            game.fail(f"the question did not close after Esc for {scaled(15):.0f} s: the window "
+                      "does not respond")
         if now - last_key > 1.0:  # a key that went to a window about to close is sent again
             game.key("Escape", question)
             last_key = now
@@ -277,7 +285,7 @@ def flood_phase(game, port, seconds, rng):
     elapsed = time.monotonic() - t0
     if failure:
         game.fail(f"the peer could not send for {SEND_TIMEOUT_S} s: {failure[0]}")
-    if len(latencies) < seconds / 3:
+    if len(latencies) < seconds / scaled(3):
         game.fail(f"only {len(latencies)} questions were shown in {elapsed:.0f} s")
 
     # Every request read is answered, but the one the question shows.
@@ -291,9 +299,9 @@ def flood_phase(game, port, seconds, rng):
 
     peer.send(record(DISCONNECT), allow_goodbye=True)
     t_bye = time.monotonic()
-    box = game.wait_window("InternetPlay", timeout=10)
+    box = game.wait_window("InternetPlay", timeout=scaled(10))
     box_s = time.monotonic() - t_bye
-    if not peer.closed.wait(10):
+    if not peer.closed.wait(scaled(10)):
         game.fail("the program kept the connection after the goodbye")
     peer.sock.close()
     game.key("Return", box)
@@ -327,7 +335,7 @@ def deaf_peer_phase(game, port):
     box = None
     last_look = 0.0
     while box is None:
-        if time.monotonic() - start > 60:
+        if time.monotonic() - start > scaled(60):
             game.fail(f"a peer that does not read was not dropped; {sent / 1e6:.1f} MB sent")
         try:
             unsent = unsent or burst
@@ -351,6 +359,34 @@ def deaf_peer_phase(game, port):
           "of requests")
 
 
+def reset_peer_phase(game, port, rng):
+    """A peer that floods undo requests without reading the answers, then resets the
+    connection while the program is still answering them."""
+    flood = b"".join(record(REQUEST, ASK_UNDO, 0, i) for i in range(RESET_FLOOD_REQUESTS))
+    for round_ in range(RESET_ROUNDS):
+        game.start_server(port)
+        sock = socket.socket()
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 1024)
+        sock.connect(("127.0.0.1", port))
+        sock.settimeout(SEND_TIMEOUT_S)
+        game.wait_gone("InternetPlay")
+        try:
+            sock.sendall(flood)
+        except OSError as e:
+            game.fail(f"round {round_}: the requests could not be sent: {e}")
+        # The attack's own timing, not a wait for the program.
+        time.sleep(rng.uniform(0.02, 0.1))
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        sock.close()
+        start = time.monotonic()
+        box = game.wait_window("InternetPlay", timeout=scaled(10))
+        game.check_running()
+        game.key("Return", box)
+        game.wait_gone("InternetPlay")
+        print(f"reset after {RESET_FLOOD_REQUESTS} undo requests, round {round_}: "
+              f"'Remote player disconnected' after {time.monotonic() - start:.2f} s")
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
@@ -368,6 +404,7 @@ def main():
         game.wait_main()
         flood_phase(game, port, seconds, random.Random(seed))
         deaf_peer_phase(game, port)
+        reset_peer_phase(game, port, random.Random(seed))
         game.quit()
         return 0
     finally:

@@ -6,8 +6,11 @@ import subprocess
 import sys
 import time
 
+import owned_processes
+from time_scale import scaled
+
 # Generous: a sanitizer build under load can take many seconds to show its first window.
-TIMEOUT = 60.0
+TIMEOUT = scaled(60.0)
 # A sanitizer build of the program reports what system libraries keep until the end.
 SYSTEM_LEAKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system_leaks.supp")
 
@@ -20,20 +23,23 @@ def start_xvfb():
         xvfb, display = _launch_xvfb()
         if _accepts_clients(xvfb, display):
             return xvfb, display
-        xvfb.kill()
-        xvfb.wait()
+        owned_processes.end(xvfb)
     sys.exit("Xvfb did not accept clients")
 
 
 def _accepts_clients(xvfb, display):
     if shutil.which("xdpyinfo") is None:
         return xvfb.poll() is None
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + scaled(10)
     while time.monotonic() < deadline:
         if xvfb.poll() is not None:
             return False
-        probe = subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=display),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            probe = subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=display),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   timeout=scaled(10))
+        except subprocess.TimeoutExpired:
+            continue
         if probe.returncode == 0:
             return True
         time.sleep(0.1)
@@ -42,9 +48,9 @@ def _accepts_clients(xvfb, display):
 
 def _launch_xvfb():
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb = owned_processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                  "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
     while not number.endswith(b"\n"):

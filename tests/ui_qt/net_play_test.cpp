@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "net_play_copy.h"
 #include "wait_until.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "game/qt/game_windows.h"
 #include "net/net_message.h"
-#include "skin/skin_load.h"
 
 namespace tessarine::game {
 namespace {
@@ -25,51 +20,10 @@ namespace {
 using board::CellValue;
 using board::Move;
 
-// One copy of the program: its skin, board and windows, with the connection it remembers.
-struct Copy {
-    Copy(std::uint16_t port, settings::LastConnection remembered) : connection(remembered) {
-        skin::SkinLoad(skin, "MainSkin", TESSARINE_ASSET_DIR);
-        windows = std::make_unique<GameWindows>(
-            skin, board, std::vector<std::filesystem::path>{TESSARINE_ASSET_DIR}, SessionSetup{},
-            nullptr, nullptr, nullptr, std::filesystem::temp_directory_path() / "unused.dat",
-            &connection, port);
-        windows->open();
-    }
-    ~Copy() {
-        windows.reset();
-        skin::SkinUnload(skin);
-    }
-
-    NetPlay& net() { return windows->netPlay(); }
-    bool connected() { return net().session().connected(); }
-    GameSession& game() { return windows->field().session(); }
-    std::int32_t top() { return game().moves().top(); }
-    CellValue cell(Move m) { return board.cellAt(m.x, m.y); }
-    void press(QWidget* dialog, int id) {
-        ASSERT_NE(dialog, nullptr);
-        auto* button = dialog->findChild<QAbstractButton*>(QString::number(id));
-        ASSERT_NE(button, nullptr) << id;
-        button->click();
-    }
-    QString noticeText() { return net().notice() ? net().notice()->text() : QString(); }
-
-    skin::LoadedSkin skin;
-    board::Board board;
-    settings::LastConnection connection;
-    std::unique_ptr<GameWindows> windows;
-};
-
-// A port nobody listens on now, so that these tests never meet a game on the machine.
-std::uint16_t freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 class NetPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(skin::skinArchivePath(TESSARINE_ASSET_DIR, "MainSkin"))) {
+        if (!skinsBuilt()) {
             GTEST_SKIP() << "the generated skins are not built";
         }
         port = freePort();

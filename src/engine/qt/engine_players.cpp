@@ -84,6 +84,9 @@ bool EnginePlayers::wake() {
 void EnginePlayers::open(board::Side side) {
     Seat& seat = seatFor(side);
     const int index = board::sideIndex(side);
+    // The channel is known by its number, not its address: a program that cannot start at all
+    // reports its end inside the constructor, before `seat.channel` holds it.
+    const std::uint64_t opened = ++seat.opened;
     seat.channel = std::make_unique<ProcessChannel>(
         program(),
         [this, index](const EngineLine& line) {
@@ -91,15 +94,14 @@ void EnginePlayers::open(board::Side side) {
                 m_seats[index].seat->lineArrived(line, game::steadyTickMs());
             }
         },
-        [this, index] {
+        [this, index, opened] {
             // Told later, so that an engine that cannot even start is not given up inside
             // the call that starts it.
-            const ProcessChannel* channel = m_seats[index].channel.get();
             QMetaObject::invokeMethod(
                 this,
-                [this, index, channel] {
+                [this, index, opened] {
                     Seat& s = m_seats[index];
-                    if (s.channel.get() == channel && s.seat) {
+                    if (s.opened == opened && s.seat) {
                         s.seat->ended(game::steadyTickMs());
                     }
                 },

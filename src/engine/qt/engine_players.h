@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,8 @@ private:
     struct Seat {
         std::unique_ptr<ProcessChannel> channel;
         std::unique_ptr<EngineSeat> seat;
+        // Counts the channels opened, so that the end of one that has gone since is ignored.
+        std::uint64_t opened = 0;
     };
 
     Seat& seatFor(board::Side side) { return m_seats[board::sideIndex(side)]; }

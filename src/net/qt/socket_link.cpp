@@ -36,11 +36,15 @@ void SocketLink::sendBytes(std::span<const std::uint8_t> bytes) {
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
         return;
     }
+    // A write that fails (a peer that reset the connection) reports the error from inside the
+    // call; the link has let the socket go when it returns.
     m_socket->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    m_socket->flush();
-    if (m_socket->bytesToWrite() > kMaxUnsent) {
+    if (m_socket) {
+        m_socket->flush();
+    }
+    if (m_socket && m_socket->bytesToWrite() > kMaxUnsent) {
         // The peer stopped reading: a connection that only fills our memory has failed.
-        QTimer::singleShot(0, &m_guard, [this] { lost(); });
+        lost();
     }
 }
 
@@ -78,7 +82,9 @@ void SocketLink::lost() {
         return;
     }
     release();
-    m_net.connectionLost();
+    // The session hears of it from the event loop: a loss found inside a call the session made
+    // (a move or an answer it was sending) must not end play in the middle of that call.
+    QTimer::singleShot(0, &m_guard, [this] { m_net.connectionLost(); });
 }
 
 void SocketLink::release() {

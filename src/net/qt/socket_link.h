@@ -34,6 +34,8 @@ public:
 
 private:
     void readSome();
+    // The connection failed or ended: the socket is let go at once, the session told on the
+    // next turn of the event loop.
     void lost();
     // Lets the socket go: bytes already written still leave, then it closes and deletes itself
     // (at the latest when this link is destroyed).
