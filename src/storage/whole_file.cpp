@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include "storage/temporary_file.h"
 
 namespace tessarine::storage {
 
@@ -36,22 +37,6 @@ void syncFolder(const std::filesystem::path& folder) {
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-// A temporary beside the target, made with O_EXCL so that two writers never share one; the umask
-// applies to its mode as to any other new file.
-int createTemporary(const std::filesystem::path& target, unsigned mode, std::string& name) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target.string() + ".new-" + std::to_string(::getpid()) + "-" +
-               std::to_string(counter.fetch_add(1));
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              static_cast<mode_t>(mode));
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
 }
 
 std::filesystem::path resolvedTarget(const std::filesystem::path& path) {
@@ -112,6 +97,8 @@ bool replaceWholeFile(const std::filesystem::path& path, std::span<const std::ui
     struct stat old {};
     const bool hadFile = ::stat(target.c_str(), &old) == 0;
 
+    // A temporary left by a killed save may be what fills the disk, so it goes first.
+    removeStaleTemporaries(target);
     std::string temporary;
     const int fd = createTemporary(target, newFileMode, temporary);
     if (fd < 0) {

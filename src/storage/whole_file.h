@@ -25,7 +25,8 @@ WholeFile readWholeFile(const std::filesystem::path& path, std::uintmax_t maxByt
 // a symbolic link, to the file it names), so a crash leaves the old content or all of the new.
 // The new file keeps the old one's permissions; without an old one it gets `newFileMode`, less
 // the umask. False, with the target untouched and no temporary left behind, when any step
-// fails; the folder is not created.
+// fails; the folder is not created. Temporaries that killed writers left beside the target are
+// removed first (see temporary_file.h).
 bool replaceWholeFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                       unsigned newFileMode = 0666);
 
