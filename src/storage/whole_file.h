@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace tessarine::storage {
@@ -29,5 +30,11 @@ WholeFile readWholeFile(const std::filesystem::path& path, std::uintmax_t maxByt
 // removed first (see temporary_file.h).
 bool replaceWholeFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                       unsigned newFileMode = 0666);
+
+// Keeps a copy of the file's bytes under its name with the suffix appended (through a symbolic
+// link, beside the file it names), as a new file with the same permissions renamed over that
+// name: whatever had the name, a link or an older copy, is replaced and never written through.
+// False, with no temporary left behind, when the file cannot be read or the copy not made.
+bool keepCopyAside(const std::filesystem::path& path, std::string_view suffix);
 
 }  // namespace tessarine::storage

@@ -150,6 +150,36 @@ TEST_F(RegFileStoreTest, ValuesBesideDataEndingInABackslashSurviveRepeatedWrites
     EXPECT_EQ(folderEntries(file.parent_path()), std::vector<std::string>{"Tessarine.reg"});
 }
 
+// A link where the copy goes is replaced by the copy; what it named is left as it was.
+TEST_F(RegFileStoreTest, TheCopyOfAFileNotWholeReadNeverWritesThroughALink) {
+    const std::string damaged = std::string(kSection) + "\nrubbish\n\"Kept\"=\"yes\"\n";
+    const std::filesystem::path victim = folder.path() / "victim";
+    const std::filesystem::path bad = file.string() + ".bad";
+    struct Case {
+        const char* what;
+        bool victimExists;
+    };
+    for (const Case& c : {Case{"a link to a file", true}, Case{"a dangling link", false}}) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file, damaged);
+        std::filesystem::remove(victim);
+        if (c.victimExists) {
+            writeBytes(victim, "precious");
+        }
+        std::filesystem::remove(bad);
+        std::filesystem::create_symlink(victim, bad);
+        RegistryFileStore store(file);
+        ASSERT_TRUE(writeOne(store, "Skin", "MainSkin"));
+        EXPECT_FALSE(std::filesystem::is_symlink(bad));
+        EXPECT_EQ(readBytes(bad), damaged);
+        EXPECT_EQ(std::filesystem::exists(victim), c.victimExists);
+        if (c.victimExists) {
+            EXPECT_EQ(readBytes(victim), "precious");
+        }
+        EXPECT_NE(readBytes(file).find("\"Kept\"=\"yes\""), std::string::npos);
+    }
+}
+
 TEST_F(RegFileStoreTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     const std::string old = std::string("REGEDIT4\n\n") + kSection + "\n\"Skin\"=\"Old\"\n\n";
     const std::filesystem::path parent = file.parent_path();
