@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace tessarine::settings {
 
@@ -231,30 +231,33 @@ void writeOther(std::string& out, std::string_view data) {
     }
 }
 
-// The keys (folded) that have a key below them among those the predicate takes.
+// The paths, folded and sorted, of the keys the predicate takes: whether a key has one below it
+// is then a search, in memory no larger than the paths themselves.
 template <typename Taken>
-std::unordered_set<std::string> keysAbove(const RegistryKeys& keys, Taken taken) {
-    std::unordered_set<std::string> above;
+std::vector<std::string> sortedFoldedPaths(const RegistryKeys& keys, Taken taken) {
+    std::vector<std::string> paths;
     for (const RegistryKey& key : keys.keys()) {
-        if (!taken(key)) {
-            continue;
-        }
-        const std::string folded = foldCase(key.path);
-        for (std::size_t end = folded.find('\\'); end != std::string::npos;
-             end = folded.find('\\', end + 1)) {
-            above.insert(folded.substr(0, end));
+        if (taken(key)) {
+            paths.push_back(foldCase(key.path));
         }
     }
-    return above;
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+bool hasKeyBelow(const std::vector<std::string>& sortedPaths, std::string_view path) {
+    const std::string prefix = foldCase(path) + '\\';
+    const auto found = std::lower_bound(sortedPaths.begin(), sortedPaths.end(), prefix);
+    return found != sortedPaths.end() && found->starts_with(prefix);
 }
 
 // The keys without those that hold no value and have a key below them: the lower key implies
 // them, and the writer leaves them out.
 RegistryKeys withoutImpliedKeys(RegistryKeys keys) {
-    const std::unordered_set<std::string> above =
-        keysAbove(keys, [](const RegistryKey&) { return true; });
+    const std::vector<std::string> paths =
+        sortedFoldedPaths(keys, [](const RegistryKey&) { return true; });
     const auto implied = [&](const RegistryKey& key) {
-        return key.values.empty() && above.contains(foldCase(key.path));
+        return key.values.empty() && hasKeyBelow(paths, key.path);
     };
     if (std::none_of(keys.keys().begin(), keys.keys().end(), implied)) {
         return keys;
@@ -335,8 +338,8 @@ ParsedRegistryFile parseRegistryFile(std::string_view text) {
 std::string formatRegistryFile(const RegistryKeys& keys) {
     // Every key with a key below it: written empty it would only repeat what the lower key's
     // section already says, as the keys above ours are made empty one by one.
-    const std::unordered_set<std::string> above =
-        keysAbove(keys, [](const RegistryKey& key) { return isReadableKeyPath(key.path); });
+    const std::vector<std::string> paths =
+        sortedFoldedPaths(keys, [](const RegistryKey& key) { return isReadableKeyPath(key.path); });
     std::string out(kHeader);
     out += "\n\n";
     for (const RegistryKey& key : keys.keys()) {
@@ -346,7 +349,7 @@ std::string formatRegistryFile(const RegistryKeys& keys) {
         const bool holdsValues =
             std::any_of(key.values.begin(), key.values.end(),
                         [](const NamedValue& v) { return isWritableValue(v); });
-        if (!holdsValues && above.contains(foldCase(key.path))) {
+        if (!holdsValues && hasKeyBelow(paths, key.path)) {
             continue;
         }
         out += '[';
