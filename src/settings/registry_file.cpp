@@ -1,8 +1,9 @@
 #include "settings/registry_file.h"
 
+#include <algorithm>
 #include <optional>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace tessarine::settings {
 
@@ -180,6 +181,100 @@ std::optional<NamedValue> readValueLine(std::string_view line, LineReader& lines
     return NamedValue{std::move(name), std::move(*value)};
 }
 
+// A path the reader takes as a key: "[-path]" deletes a key instead.
+bool isReadableKeyPath(std::string_view path) {
+    return isWritableKeyPath(path) && !path.starts_with('-');
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Whether readData() turns the notation back into exactly this data of another type. It never
+// gives data that is empty, a deletion, too long, begins with a blank (every line is trimmed) or
+// reads as a number.
+bool isWritableOther(std::string_view data) {
+    if (data.empty() || data == "-" || isBlank(data.front()) ||
+        !isWritableText(data, kMaxRegistryDataLength)) {
+        return false;
+    }
+    return !(startsWithNoCase(data, kNumberPrefix) &&
+             readNumber(data.substr(kNumberPrefix.size())));
+}
+
+bool isWritableValue(const NamedValue& named) {
+    if (!isWritableText(named.name, kMaxRegistryNameLength)) {
+        return false;
+    }
+    switch (named.value.type) {
+        case ValueType::String:
+            return isWritableText(named.value.text, kMaxRegistryDataLength);
+        case ValueType::Number:
+            return true;
+        case ValueType::Other:
+            return isWritableOther(named.value.text);
+    }
+    return false;
+}
+
+// Data of another type on its line, continued where reading it as it stands would not give it
+// back: data that begins with a quote would read as a string, so it starts on the next line;
+// data that ends in a backslash would take the next line in, and a blank at its end would be
+// trimmed, so it is followed by an empty last line. The caller ends the line.
+void writeOther(std::string& out, std::string_view data) {
+    if (data.starts_with('"')) {
+        out += "\\\n  ";
+    }
+    out += data;
+    if (data.ends_with('\\') || isBlank(data.back())) {
+        out += "\\\n";
+    }
+}
+
+// The paths, folded and sorted, of the keys the predicate takes: whether a key has one below it
+// is then a search, in memory no larger than the paths themselves.
+template <typename Taken>
+std::vector<std::string> sortedFoldedPaths(const RegistryKeys& keys, Taken taken) {
+    std::vector<std::string> paths;
+    for (const RegistryKey& key : keys.keys()) {
+        if (taken(key)) {
+            paths.push_back(foldCase(key.path));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+bool hasKeyBelow(const std::vector<std::string>& sortedPaths, std::string_view path) {
+    const std::string prefix = foldCase(path) + '\\';
+    const auto found = std::lower_bound(sortedPaths.begin(), sortedPaths.end(), prefix);
+    return found != sortedPaths.end() && found->starts_with(prefix);
+}
+
+// The keys without those that hold no value and have a key below them: the lower key implies
+// them, and the writer leaves them out.
+RegistryKeys withoutImpliedKeys(RegistryKeys keys) {
+    const std::vector<std::string> paths =
+        sortedFoldedPaths(keys, [](const RegistryKey&) { return true; });
+    const auto implied = [&](const RegistryKey& key) {
+        return key.values.empty() && hasKeyBelow(paths, key.path);
+    };
+    if (std::none_of(keys.keys().begin(), keys.keys().end(), implied)) {
+        return keys;
+    }
+    RegistryKeys kept;
+    for (const RegistryKey& key : keys.keys()) {
+        if (implied(key)) {
+            continue;
+        }
+        kept.add(key.path);
+        for (const NamedValue& named : key.values) {
+            kept.set(key.path, named.name, named.value);
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 bool isWritableText(std::string_view text, std::size_t maxLength) {
@@ -214,7 +309,7 @@ ParsedRegistryFile parseRegistryFile(std::string_view text) {
             key.reset();
             const std::string_view path =
                 line.ends_with(']') ? line.substr(1, line.size() - 2) : std::string_view();
-            if (isWritableKeyPath(path) && !path.starts_with('-')) {
+            if (isReadableKeyPath(path)) {
                 key = std::string(path);
                 parsed.keys.add(path);
             } else {
@@ -235,30 +330,35 @@ ParsedRegistryFile parseRegistryFile(std::string_view text) {
             parsed.keptWhole = false;
         }
     }
+    // Nothing is lost: such a key still exists through the key below it.
+    parsed.keys = withoutImpliedKeys(std::move(parsed.keys));
     return parsed;
 }
 
 std::string formatRegistryFile(const RegistryKeys& keys) {
     // Every key with a key below it: written empty it would only repeat what the lower key's
     // section already says, as the keys above ours are made empty one by one.
-    std::unordered_set<std::string> above;
-    for (const RegistryKey& key : keys.keys()) {
-        const std::string folded = foldCase(key.path);
-        for (std::size_t end = folded.find('\\'); end != std::string::npos;
-             end = folded.find('\\', end + 1)) {
-            above.insert(folded.substr(0, end));
-        }
-    }
+    const std::vector<std::string> paths =
+        sortedFoldedPaths(keys, [](const RegistryKey& key) { return isReadableKeyPath(key.path); });
     std::string out(kHeader);
     out += "\n\n";
     for (const RegistryKey& key : keys.keys()) {
-        if (key.values.empty() && above.contains(foldCase(key.path))) {
+        if (!isReadableKeyPath(key.path)) {
+            continue;
+        }
+        const bool holdsValues =
+            std::any_of(key.values.begin(), key.values.end(),
+                        [](const NamedValue& v) { return isWritableValue(v); });
+        if (!holdsValues && hasKeyBelow(paths, key.path)) {
             continue;
         }
         out += '[';
         out += key.path;
         out += "]\n";
         for (const NamedValue& named : key.values) {
+            if (!isWritableValue(named)) {
+                continue;
+            }
             if (named.name.empty()) {
                 out += '@';
             } else {
@@ -279,7 +379,7 @@ std::string formatRegistryFile(const RegistryKeys& keys) {
                     break;
                 }
                 case ValueType::Other:
-                    out += value.text;
+                    writeOther(out, value.text);
                     break;
             }
             out += '\n';

@@ -33,6 +33,10 @@ namespace tessarine::settings {
 inline constexpr std::size_t kMaxRegistryNameLength = 1024;
 inline constexpr std::size_t kMaxRegistryDataLength = 16384;
 
+// The two functions below are a pure codec: any text read, written and read again gives the same
+// keys as the first read, and writing what a text written by formatRegistryFile reads as gives
+// that text again.
+
 struct ParsedRegistryFile {
     RegistryKeys keys;
     // False when anything in the text is not in keys: a skipped line, or a value given again
@@ -40,10 +44,15 @@ struct ParsedRegistryFile {
     bool keptWhole = true;
 };
 
+// A key that holds no value and has a key below it is not in keys: the lower key implies it.
 ParsedRegistryFile parseRegistryFile(std::string_view text);
 
 // The keys as text, header first, each key followed by a blank line. A key without values that
-// has a key below it is left out: the lower key implies it.
+// has a key below it is left out: the lower key implies it. Data of another type is continued
+// over lines where it would not read back as it stands (it begins with a quote, or ends in a
+// backslash or a blank). What no notation reads back the same is left out: a key path or name
+// that cannot be written, a string holding a NUL, CR or LF or beyond the bounds, other data
+// that is empty, "-", begins with a blank or reads as a number.
 std::string formatRegistryFile(const RegistryKeys& keys);
 
 // Whether the text is within the bounds and holds no NUL, CR or LF, so that the notation holds

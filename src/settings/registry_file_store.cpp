@@ -177,15 +177,9 @@ bool RegistryFileStore::write() {
     if (text.size() > kMaxFileSize) {
         return false;
     }
-    if (content.state == FileState::Partly || content.state == FileState::Unreadable) {
-        std::error_code error;
-        std::filesystem::path copy = path;
-        copy += ".bad";
-        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
-                                   error);
-        if (error) {
-            return false;
-        }
+    if ((content.state == FileState::Partly || content.state == FileState::Unreadable) &&
+        !storage::keepCopyAside(path, ".bad")) {
+        return false;
     }
     if (!replaceFile(path, text)) {
         return false;

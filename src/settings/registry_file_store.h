@@ -23,7 +23,8 @@ namespace tessarine::settings {
 // written whole beside the old one and renamed over it, so a crash leaves the old file or the
 // new one, never a mix. A file that cannot be read, or holds anything the store would not write
 // back (junk lines, a file too large to read), is first copied to the same name with ".bad"
-// appended; when that copy fails, the file is left alone and the write fails.
+// appended, as a new file that replaces anything of that name without writing through a link;
+// when that copy fails, the file is left alone and the write fails.
 class RegistryFileStore final : public SettingsStore {
 public:
     // The store kept in that file; its folders are made when it is first written. An empty path

@@ -10,14 +10,23 @@
 
 namespace tessarine::settings {
 
+// Every field counts, the ones a type leaves unused too.
+inline bool operator==(const StoredValue& a, const StoredValue& b) {
+    return a.type == b.type && a.text == b.text && a.number == b.number;
+}
+
 struct NamedValue {
     std::string name;  // "" is the key's default value
     StoredValue value;
+
+    friend bool operator==(const NamedValue&, const NamedValue&) = default;
 };
 
 struct RegistryKey {
     std::string path;  // the full path, root key included, spelt as first met
     std::vector<NamedValue> values;
+
+    friend bool operator==(const RegistryKey&, const RegistryKey&) = default;
 };
 
 // Keys with their values, both in the order first met. Paths and names are matched without
@@ -37,6 +46,11 @@ public:
     // Sets the value in its place, or adds the key and the value at their ends. True when a
     // value of that name was replaced.
     bool set(std::string_view path, std::string_view name, StoredValue value);
+
+    // The same keys and values, spelt the same, in the same order.
+    friend bool operator==(const RegistryKeys& a, const RegistryKeys& b) {
+        return a.m_keys == b.m_keys;
+    }
 
 private:
     std::size_t addIndex(std::string_view path);

@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include "storage/temporary_file.h"
 
 namespace tessarine::storage {
 
@@ -29,6 +30,23 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// The rest of one file's bytes written to another, in pieces.
+bool copyAll(int in, int out) {
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(in, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return got == 0;
+        }
+        if (!writeAll(out, std::span(chunk, static_cast<std::size_t>(got)))) {
+            return false;
+        }
+    }
+}
+
 // Makes the rename itself last: without this a crash may forget which file the name points to.
 void syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -36,22 +54,6 @@ void syncFolder(const std::filesystem::path& folder) {
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-// A temporary beside the target, made with O_EXCL so that two writers never share one; the umask
-// applies to its mode as to any other new file.
-int createTemporary(const std::filesystem::path& target, unsigned mode, std::string& name) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target.string() + ".new-" + std::to_string(::getpid()) + "-" +
-               std::to_string(counter.fetch_add(1));
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              static_cast<mode_t>(mode));
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
 }
 
 std::filesystem::path resolvedTarget(const std::filesystem::path& path) {
@@ -112,6 +114,8 @@ bool replaceWholeFile(const std::filesystem::path& path, std::span<const std::ui
     struct stat old {};
     const bool hadFile = ::stat(target.c_str(), &old) == 0;
 
+    // A temporary left by a killed save may be what fills the disk, so it goes first.
+    removeStaleTemporaries(target);
     std::string temporary;
     const int fd = createTemporary(target, newFileMode, temporary);
     if (fd < 0) {
@@ -121,6 +125,44 @@ bool replaceWholeFile(const std::filesystem::path& path, std::span<const std::ui
                    ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (written && std::rename(temporary.c_str(), target.c_str()) == 0) {
+        syncFolder(folder);
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool keepCopyAside(const std::filesystem::path& path, std::string_view suffix) {
+    const std::filesystem::path source = resolvedTarget(path);
+    const std::filesystem::path folder =
+        source.has_parent_path() ? source.parent_path() : std::filesystem::path(".");
+    std::filesystem::path copy = source;
+    copy += suffix;
+
+    // Not blocking on a pipe that took the file's place: only a regular file is copied.
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    removeStaleTemporaries(source);
+    std::string temporary;
+    const int out = createTemporary(source, 0600, temporary);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool written =
+        copyAll(in, out) && ::fchmod(out, status.st_mode & 07777) == 0 && ::fsync(out) == 0;
+    ::close(in);
+    written = ::close(out) == 0 && written;
+    // The rename replaces whatever has the copy's name, a link included, and writes nothing
+    // through it.
+    if (written && std::rename(temporary.c_str(), copy.c_str()) == 0) {
         syncFolder(folder);
         return true;
     }

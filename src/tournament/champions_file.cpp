@@ -88,7 +88,16 @@ bool ChampionsFile::saveChampionRecord(const ChampionRecord& current) {
     }
     const std::optional<std::vector<std::uint8_t>> bytes =
         championsFileWithRecord(old.bytes, current);
-    return bytes && storage::replaceWholeFile(m_path, *bytes);
+    if (!bytes) {
+        return false;
+    }
+    // Our header goes over a file of another version or program, which may be all the player
+    // has: its bytes are kept beside it first.
+    if (!old.bytes.empty() && !isValidChampionsHeader(old.bytes) &&
+        !storage::keepCopyAside(m_path, kForeignCopySuffix)) {
+        return false;
+    }
+    return storage::replaceWholeFile(m_path, *bytes);
 }
 
 std::vector<std::string> ChampionsFile::names() const {

@@ -15,6 +15,9 @@ namespace tessarine::tournament {
 // as holding no records and is never rewritten, and no save makes a file grow past it.
 inline constexpr std::uintmax_t kMaxChampionsFileBytes = std::uintmax_t{16} << 20;
 
+// Appended to the champions file's name for the copy of a file of another kind.
+inline constexpr const char* kForeignCopySuffix = ".bad";
+
 // The records of a whole file's bytes, in file order: none unless the header is valid. A tail
 // shorter than a record is ignored.
 std::vector<ChampionRecord> readChampionRecords(std::span<const std::uint8_t> file);
@@ -42,9 +45,10 @@ public:
     void loadChampionTotals(ChampionRecord& current) const;
 
     // Saves the record as championsFileWithRecord() describes, through a new file renamed over
-    // the old one so that a crash never leaves half of it. False, with nothing changed, when
-    // the file cannot be read whole (not a file, unreadable, too large) or the new one cannot be
-    // written.
+    // the old one so that a crash never leaves half of it. A file without our header is first
+    // copied to its name with kForeignCopySuffix appended (never through a link there). False,
+    // with nothing changed, when the file cannot be read whole (not a file, unreadable, too
+    // large), that copy cannot be made, or the new file cannot be written.
     bool saveChampionRecord(const ChampionRecord& current);
 
     // Every record's name, in file order.

@@ -1,5 +1,7 @@
 #include "tournament/tournament.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -17,6 +19,13 @@ using game::PlayerKind;
 using skin::SkinMessage;
 
 constexpr std::size_t kMaxNameLength = 39;
+
+// The totals go on from those in the champions file, which may already stand at the largest
+// number a record holds: they stay there rather than wrap round.
+std::int32_t addSaturating(std::int32_t total, std::int64_t amount) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{total} + amount, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -101,9 +110,10 @@ void Tournament::tallyTournamentGame() {
     const auto& clocks = m_session.clocks();
     const board::Side winner = w == 0 ? board::Side::X : board::Side::O;
     if (m_session.playerKind(winner) == PlayerKind::Human) {
-        m_current.humanSeconds += static_cast<std::int32_t>(clocks.clockRead(w) / 1000);
-        m_current.computerSeconds += static_cast<std::int32_t>(clocks.clockRead(other) / 1000);
-        ++m_current.won;
+        m_current.humanSeconds = addSaturating(m_current.humanSeconds, clocks.clockRead(w) / 1000);
+        m_current.computerSeconds =
+            addSaturating(m_current.computerSeconds, clocks.clockRead(other) / 1000);
+        m_current.won = addSaturating(m_current.won, 1);
         ++m_current.winStreak;
         m_current.lossStreak = 0;
         if (m_current.bestWinStreak < m_current.winStreak) {
@@ -112,9 +122,11 @@ void Tournament::tallyTournamentGame() {
         scoreGame(w);
         m_session.setTournamentSides(PlayerKind::Computer, PlayerKind::Human);
     } else {
-        m_current.humanSeconds += static_cast<std::int32_t>(clocks.clockRead(other) / 1000);
-        m_current.computerSeconds += static_cast<std::int32_t>(clocks.clockRead(w) / 1000);
-        ++m_current.lost;
+        m_current.humanSeconds =
+            addSaturating(m_current.humanSeconds, clocks.clockRead(other) / 1000);
+        m_current.computerSeconds =
+            addSaturating(m_current.computerSeconds, clocks.clockRead(w) / 1000);
+        m_current.lost = addSaturating(m_current.lost, 1);
         m_current.winStreak = 0;
         ++m_current.lossStreak;
         scoreGame(w);

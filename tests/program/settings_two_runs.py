@@ -9,7 +9,9 @@ animation, no advisor, no move sounds, the Slate skin), and quits with F10. The 
 then be a REGEDIT4 text holding those choices. A second run with the same folder is quit at once:
 it must have read the choices and written them back unchanged. A third run finds a skin name that
 does not exist: Yes to the question and OK in the Options dialog start the game with the first
-skin of the list, which is then stored. Needs Xvfb and xdotool.
+skin of the list, which is then stored. A last pair of runs finds data of another type ending in a
+backslash just above the skin: both write it back so that the next run reads the skin still.
+Needs Xvfb and xdotool.
 """
 import os
 import re
@@ -70,7 +72,9 @@ EXPECTED = {
 }
 
 
-def read_settings(path):
+def read_settings(path, foreign=()):
+    """The text and our key's values; a value named in `foreign` may hold any notation, which
+    is returned as written, with the lines that continue it."""
     text = open(path, encoding="ascii").read()
     lines = text.splitlines()
     if not lines or lines[0] != "REGEDIT4":
@@ -79,11 +83,23 @@ def read_settings(path):
     if key not in lines:
         sys.exit(f"{path} has no key {key}:\n{text}")
     values = {}
+    continued = None
     for line in lines[lines.index(key) + 1:]:
+        if continued is not None:
+            values[continued] += "\n" + line
+            if not line.endswith("\\"):
+                continued = None
+            continue
         if not line:
             continue
         if line.startswith("["):
             break
+        name = next((n for n in foreign if line.startswith(f'"{n}"=')), None)
+        if name is not None:
+            values[name] = line[len(name) + 3:]
+            if line.endswith("\\"):
+                continued = name
+            continue
         match = re.fullmatch(r'"([^"]+)"=("[^"]*"|dword:[0-9a-f]{8})', line)
         if not match:
             sys.exit(f"{path}: a line a person could not read back: {line!r}")
@@ -125,6 +141,18 @@ def main():
         third, values = read_settings(settings)
         if values.get("Skin") != '"MainSkin"':
             sys.exit(f"the skin chosen at start-up was not kept:\n{third}")
+
+        # Data ending in a backslash, the line after it blank so that it ends there: written back
+        # as it stands it would take the skin's line in at the next run, which then finds no
+        # skin. It is kept, and the skin with it, run after run.
+        key = "[HKEY_CURRENT_USER\\Software\\Corvantis\\Tessarine\\Version 2.4]"
+        with open(settings, "w", encoding="ascii") as f:
+            f.write(f'REGEDIT4\n\n{key}\n"Junk"=hex:01\\\\\n\n"Skin"="Slate"\n')
+        for _ in range(2):
+            run_game(program, display, config, lambda d: None)
+            fourth, values = read_settings(settings, foreign=("Junk",))
+            if values.get("Skin") != '"Slate"' or values.get("Junk") != "hex:01\\\\\n":
+                sys.exit(f"the skin or the data beside it was lost:\n{fourth}")
         print(first)
         return 0
     finally:

@@ -129,6 +129,57 @@ TEST_F(RegFileStoreTest, AFileNotWholeReadIsKeptBesideBeforeItIsReplaced) {
     }
 }
 
+// Data ending in a backslash, written back as it stands, would swallow the value after it at
+// the next read, and nothing would say that anything was lost.
+TEST_F(RegFileStoreTest, ValuesBesideDataEndingInABackslashSurviveRepeatedWrites) {
+    writeBytes(file, std::string("REGEDIT4\n\n") + kSection +
+                         "\n\"Junk\"=hex:01\\\\\n\n\"Skin\"=\"Slate\"\n\n");
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        RegistryFileStore store(file);
+        const std::optional<KeyHandle> key = store.openKey(kKey);
+        ASSERT_TRUE(key);
+        const std::optional<StoredValue> skin = store.readValue(*key, "Skin");
+        ASSERT_TRUE(skin);
+        EXPECT_EQ(skin->text, "Slate");
+        ASSERT_TRUE(store.readValue(*key, "Junk"));
+        EXPECT_EQ(store.readValue(*key, "Junk")->text, "hex:01\\");
+        EXPECT_TRUE(store.writeNumber(*key, "Runs", static_cast<std::uint32_t>(run)));
+        EXPECT_TRUE(store.closeKey(*key));
+    }
+    EXPECT_EQ(folderEntries(file.parent_path()), std::vector<std::string>{"Tessarine.reg"});
+}
+
+// A link where the copy goes is replaced by the copy; what it named is left as it was.
+TEST_F(RegFileStoreTest, TheCopyOfAFileNotWholeReadNeverWritesThroughALink) {
+    const std::string damaged = std::string(kSection) + "\nrubbish\n\"Kept\"=\"yes\"\n";
+    const std::filesystem::path victim = folder.path() / "victim";
+    const std::filesystem::path bad = file.string() + ".bad";
+    struct Case {
+        const char* what;
+        bool victimExists;
+    };
+    for (const Case& c : {Case{"a link to a file", true}, Case{"a dangling link", false}}) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file, damaged);
+        std::filesystem::remove(victim);
+        if (c.victimExists) {
+            writeBytes(victim, "precious");
+        }
+        std::filesystem::remove(bad);
+        std::filesystem::create_symlink(victim, bad);
+        RegistryFileStore store(file);
+        ASSERT_TRUE(writeOne(store, "Skin", "MainSkin"));
+        EXPECT_FALSE(std::filesystem::is_symlink(bad));
+        EXPECT_EQ(readBytes(bad), damaged);
+        EXPECT_EQ(std::filesystem::exists(victim), c.victimExists);
+        if (c.victimExists) {
+            EXPECT_EQ(readBytes(victim), "precious");
+        }
+        EXPECT_NE(readBytes(file).find("\"Kept\"=\"yes\""), std::string::npos);
+    }
+}
+
 TEST_F(RegFileStoreTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     const std::string old = std::string("REGEDIT4\n\n") + kSection + "\n\"Skin\"=\"Old\"\n\n";
     const std::filesystem::path parent = file.parent_path();

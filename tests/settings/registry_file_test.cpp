@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessarine::settings {
 namespace {
@@ -201,6 +204,231 @@ TEST(RegFileFormat, AnEmptyKeyIsLeftOutOnlyWhenAKeyBelowImpliesIt) {
               "[HKEY_CURRENT_USER\\Software\\Corvantis Games]\n\n"
               "[HKEY_CURRENT_USER\\SOFTWARE\\corvantis\\Tessarine\\Version 2.4]\n"
               "\"Skin\"=\"MainSkin\"\n\n");
+}
+
+// The text read, written and read again: both reads hold the same keys, the second nothing
+// skipped, and writing what the second read gives the same text again.
+void expectFixedPoint(std::string_view text) {
+    const ParsedRegistryFile first = parseRegistryFile(text);
+    const std::string written = formatRegistryFile(first.keys);
+    const ParsedRegistryFile second = parseRegistryFile(written);
+    EXPECT_EQ(dump(second.keys), dump(first.keys)) << written;
+    EXPECT_TRUE(second.keys == first.keys) << written;
+    EXPECT_TRUE(second.keptWhole) << written;
+    EXPECT_EQ(formatRegistryFile(second.keys), written);
+}
+
+struct RoundTripCase {
+    const char* what;
+    std::string text;       // a file's text
+    std::string_view kept;  // the dump of key K, after its section line
+};
+
+TEST(RegFileRoundTrip, WhatTheReaderKeepsReadsBackTheSameOnceWritten) {
+    using namespace std::string_literals;
+    const std::string longest(kMaxRegistryDataLength, 'd');
+    const RoundTripCase cases[] = {
+        // Data that ends in a backslash once its continuation is cut: written as it stands, it
+        // would take the next line in.
+        {"data ending in a backslash, then a value", "\"Junk\"=hex:01\\\\\n\n\"Skin\"=\"Slate\"\n",
+         "Junk O:hex:01\\\nSkin S:Slate\n"},
+        {"data ending in a backslash at the end of the file", "\"Junk\"=hex:01\\\\",
+         "Junk O:hex:01\\\n"},
+        {"data that is a backslash", "\"Only\"=\\\\\n\n\"After\"=dword:1\n",
+         "Only O:\\\nAfter N:1\n"},
+        {"data ending in a space", "\"Pad\"=hex:01 \\\n\n\"After\"=dword:1\n",
+         "Pad O:hex:01 \nAfter N:1\n"},
+        {"data ending in a tab", "\"Tab\"=hex:01\t\\\n\n", "Tab O:hex:01\t\n"},
+        {"data starting with a quote", "\"Q\"=\\\n  \"quoted\" tail\n\"After\"=dword:1\n",
+         "Q O:\"quoted\" tail\nAfter N:1\n"},
+        {"data starting with a quote and ending in a backslash", "\"QB\"=\\\n  \"a\\\\\n\n",
+         "QB O:\"a\\\n"},
+        {"continued data with inner backslashes", "\"M\"=hex(7):41,\\\\00,\\\n  \\42\\\n  00\n",
+         "M O:hex(7):41,\\\\00,\\4200\n"},
+        {"a dword that does not read as a number", "\"D\"=dword:\\\n  zz\n", "D O:dword:zz\n"},
+        {"quotes and backslashes in names and strings",
+         R"("Quote \"and\" \\slash"=" \\ \" \x \\\"")"
+         "\n",
+         "Quote \"and\" \\slash S: \\ \" \\x \\\"\n"},
+        {"a string ending in a backslash", "\"S\"=\"C:\\\\\"\n", "S S:C:\\\n"},
+        {"bytes that are not UTF-8", "\"\xff\xfe\"=\"\x80\xc3\x28\"\n\"B\"=hex:\xff\n",
+         "\xff\xfe S:\x80\xc3\x28\nB O:hex:\xff\n"},
+        {"spaces inside quotes", "\"  S  \"=\"  x  \"\n", "  S   S:  x  \n"},
+        {"the default value", "@ = \"d\"\n", " S:d\n"},
+        {"the longest string", "\"L\"=\"" + longest + "\"\n", ""},
+        {"the longest other data", "\"L\"=hex:\\\n" + longest.substr(4) + "\n", ""},
+        {"CR and CRLF line ends", "\"A\"=hex:01\\\\\r\r\"B\"=\"b\"\r\n\"C\"=x\\\r\n y\r",
+         "A O:hex:01\\\nB S:b\nC O:xy\n"},
+    };
+    for (const RoundTripCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = "REGEDIT4\n\n[K]\n" + c.text;
+        const ParsedRegistryFile parsed = parseRegistryFile(text);
+        EXPECT_TRUE(parsed.keptWhole);
+        if (!c.kept.empty()) {
+            EXPECT_EQ(dump(parsed.keys), "[K]\n" + std::string(c.kept));
+        }
+        expectFixedPoint(text);
+    }
+}
+
+TEST(RegFileRoundTrip, AValueAddedAfterDataEndingInABackslashSurvivesTwoWrites) {
+    RegistryKeys keys = parseRegistryFile("REGEDIT4\n\n[K]\n\"Junk\"=hex:01\\\\").keys;
+    for (int run = 0; run < 2; ++run) {
+        keys.set("K", "Skin", {ValueType::String, "Slate", 0});
+        keys = parseRegistryFile(formatRegistryFile(keys)).keys;
+    }
+    ASSERT_NE(keys.value("K", "Skin"), nullptr);
+    EXPECT_EQ(keys.value("K", "Skin")->text, "Slate");
+    ASSERT_NE(keys.value("K", "Junk"), nullptr);
+    EXPECT_EQ(keys.value("K", "Junk")->text, "hex:01\\");
+}
+
+TEST(RegFileRoundTrip, AnEmptyKeyImpliedByOneBelowReadsAsTheWriterLeavesIt) {
+    const std::string text = "REGEDIT4\n\n[A]\n\n[A\\B]\n\"V\"=dword:1\n\n[C]\n\n[D]\n[d\\E]\n";
+    const ParsedRegistryFile parsed = parseRegistryFile(text);
+    EXPECT_EQ(dump(parsed.keys), "[A\\B]\nV N:1\n[C]\n[d\\E]\n");
+    EXPECT_TRUE(parsed.keptWhole);
+    EXPECT_TRUE(parsed.keys.exists("A"));
+    EXPECT_TRUE(parsed.keys.exists("D"));
+    expectFixedPoint(text);
+}
+
+// What the writer is given but no notation reads back the same is left out, so that writing
+// what it wrote changes nothing.
+TEST(RegFileRoundTrip, WhatCannotBeWrittenIsLeftOut) {
+    using namespace std::string_literals;
+    RegistryKeys keys;
+    keys.set("K", "Line\nBreak", {ValueType::String, "x", 0});
+    keys.set("K", std::string(kMaxRegistryNameLength + 1, 'n'), {ValueType::String, "x", 0});
+    keys.set("K", "Zero", {ValueType::String, "a\0b"s, 0});
+    keys.set("K", "Return", {ValueType::String, "a\rb", 0});
+    keys.set("K", "Long", {ValueType::String, std::string(kMaxRegistryDataLength + 1, 'x'), 0});
+    keys.set("K", "Empty", {ValueType::Other, "", 0});
+    keys.set("K", "Deletion", {ValueType::Other, "-", 0});
+    keys.set("K", "Number", {ValueType::Other, "DWORD:A", 0});
+    keys.set("K", "Spaced", {ValueType::Other, " hex:01", 0});
+    keys.set("K", "Kept", {ValueType::Other, "hex:01", 0});
+    keys.set("-Deleted", "V", {ValueType::Number, {}, 1});
+    keys.set("Bad\\\\Path", "V", {ValueType::Number, {}, 1});
+    keys.set("Bad\nPath\\Below", "V", {ValueType::Number, {}, 1});
+    keys.add("Top");
+    keys.set("Top\\-Below", "V", {ValueType::Number, {}, 1});
+    keys.add("Bad\nPath");
+    keys.set("Left\\Over", "Zero", {ValueType::String, "\0"s, 0});
+    keys.add("Left");
+    const std::string text = formatRegistryFile(keys);
+    EXPECT_EQ(text,
+              "REGEDIT4\n\n"
+              "[K]\n\"Kept\"=hex:01\n\n"
+              "[Top\\-Below]\n\"V\"=dword:00000001\n\n"
+              "[Left\\Over]\n\n");
+    const ParsedRegistryFile parsed = parseRegistryFile(text);
+    EXPECT_TRUE(parsed.keptWhole);
+    EXPECT_EQ(formatRegistryFile(parsed.keys), text);
+}
+
+// Texts made of the notation's pieces at random, line by line: sections, value lines and
+// anything else. Whatever they read as is written so that it reads back the same.
+TEST(RegFileRoundTrip, RandomTextsReachAFixedPointAfterOneRead) {
+    using namespace std::string_literals;
+    const std::vector<std::string> pieces = {"\"",
+                                             "\\",
+                                             "\\\\",
+                                             "\\\"",
+                                             " ",
+                                             "\t",
+                                             "hex:",
+                                             "dword:",
+                                             "0000000a",
+                                             "ff",
+                                             "-",
+                                             ",",
+                                             "x",
+                                             "K",
+                                             "k",
+                                             "=",
+                                             "@",
+                                             "[",
+                                             "]",
+                                             "\xff",
+                                             "\0"s,
+                                             "REGEDIT4",
+                                             "\xEF\xBB\xBF",
+                                             ";"};
+    const std::vector<std::string> lineEnds = {"\n", "\r", "\r\n", "\n\n"};
+    std::mt19937 random(20240611);
+    const auto pick = [&](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    const auto soup = [&](int most) {
+        std::string text;
+        for (int i = std::uniform_int_distribution<int>(0, most)(random); i > 0; --i) {
+            text += pick(pieces);
+        }
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        for (int line = std::uniform_int_distribution<int>(1, 12)(random); line > 0; --line) {
+            switch (random() % 4) {
+                case 0:
+                    text += "[" + soup(3) + "]";
+                    break;
+                case 1:
+                    text += soup(8);
+                    break;
+                default:
+                    text += (random() % 4 == 0 ? "@" : "\"" + soup(2) + "\"") + "=" + soup(6);
+                    break;
+            }
+            text += pick(lineEnds);
+        }
+        SCOPED_TRACE(::testing::PrintToString(text));
+        expectFixedPoint(text);
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+}
+
+// Keys and values made at random, writable or not: writing what the writer wrote, read back,
+// gives the same text, and that text reads whole.
+TEST(RegFileRoundTrip, RandomKeysWrittenReadBackToTheSameText) {
+    using namespace std::string_literals;
+    const std::vector<std::string> pieces = {"K",    "k",    "\\",     "-", "\"",      " ",  "\t",
+                                             "@",    "=",    "[",      "]", "\n",      "\r", "\0"s,
+                                             "\xff", "hex:", "dword:", "1", "REGEDIT4"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 6);
+    const auto words = [&] {
+        std::string word;
+        for (int i = length(random); i > 0; --i) {
+            word += pieces[piece(random)];
+        }
+        return word;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        RegistryKeys keys;
+        for (int i = length(random); i > 0; --i) {
+            const std::string path = words();
+            if (i % 3 == 0) {
+                keys.add(path);
+                continue;
+            }
+            const auto type = static_cast<ValueType>(random() % 3);
+            keys.set(path, words(), {type, words(), static_cast<std::uint32_t>(random())});
+        }
+        const std::string text = formatRegistryFile(keys);
+        SCOPED_TRACE(::testing::PrintToString(text));
+        const ParsedRegistryFile parsed = parseRegistryFile(text);
+        EXPECT_TRUE(parsed.keptWhole);
+        EXPECT_EQ(formatRegistryFile(parsed.keys), text);
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
 }
 
 TEST(RegFileKeys, PathsAndNamesMatchWithoutLetterCase) {

@@ -146,9 +146,35 @@ TEST_F(ChampionsFileTest, AFileOfAnotherKindReadsEmptyAndASaveMakesItOurs) {
         champions.loadChampionTotals(loaded);
         EXPECT_EQ(loaded, champion("Ann", 1, 0, 0, 0, 0));
 
+        const std::filesystem::path bad = file.string() + ".bad";
+        std::filesystem::remove(bad);
         ASSERT_TRUE(champions.saveChampionRecord(c.saved));
         EXPECT_EQ(fileBytes(file), c.after);
+        // What the file held first is kept beside it; an empty file held nothing.
+        EXPECT_EQ(std::filesystem::exists(bad), !c.old.empty());
+        if (!c.old.empty()) {
+            EXPECT_EQ(fileBytes(bad), c.old);
+        }
     }
+}
+
+TEST_F(ChampionsFileTest, AFileOfAnotherKindIsLeftAloneWhenNoCopyCanBeKept) {
+    const Bytes old = ChampionsBytes()
+                          .header("Tessarine[Corvantis]", 229)
+                          .record(champion("Ann", 1, 1, 0, 100, 90));
+    writeFileBytes(file, old);
+    const std::filesystem::path bad = file.string() + ".bad";
+    std::filesystem::create_directories(bad / "in the way");
+    EXPECT_FALSE(champions.saveChampionRecord(champion("Bob", 0, 1, 0, 1, 1)));
+    EXPECT_EQ(fileBytes(file), old);
+    EXPECT_EQ(folderEntries(folder.path()),
+              (std::vector<std::string>{"HiScore.dat", "HiScore.dat.bad"}));
+
+    // A file of ours is saved without a copy.
+    std::filesystem::remove_all(bad);
+    writeFileBytes(file, ChampionsBytes().header());
+    ASSERT_TRUE(champions.saveChampionRecord(champion("Bob", 0, 1, 0, 1, 1)));
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"HiScore.dat"});
 }
 
 TEST_F(ChampionsFileTest, AShortTailIsIgnoredAndKeptUnlessARecordCoversIt) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "game/session_fixture.h"
 #include "skin/button_group_names.h"
 #include "skin/skin_archive_builder.h"
+#include "tournament/champions_bytes.h"
 
 namespace tessarine::tournament {
 namespace {
@@ -143,6 +146,31 @@ TEST_F(TournamentTest, GamesAreTalliedAndTheLoserOpensTheNext) {
     // With no file, the first finished game already makes a champion, once.
     ASSERT_EQ(windows.champions.size(), 1u);
     EXPECT_EQ(windows.champions[0], "Congratulations Ann!\nYou've became one of our champions.");
+}
+
+// A record in the file may already hold the largest totals a record can: they stay there.
+TEST_F(TournamentTest, TotalsFromTheFileStopAtTheLargestNumber) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    openTournamentGame();
+    const auto skill = static_cast<std::uint8_t>(session->skill());
+    test::writeFileBytes(file->path(), test::ChampionsBytes().header().record(test::champion(
+                                           "Max", skill, kMax, kMax - 1, kMax, kMax - 1)));
+    startAs("Max");
+    playGame(true);
+    run(Command::NewGame);
+    playGame(false);
+    run(Command::NewGame);
+    playGame(false);
+    const ChampionRecord& r = tournament->current();
+    EXPECT_EQ(r.won, kMax);
+    EXPECT_EQ(r.lost, kMax);
+    EXPECT_EQ(r.humanSeconds, kMax);
+    EXPECT_EQ(r.computerSeconds, kMax);
+    tournament->stopTournament();
+    const auto stored = file->records();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].won, kMax);
+    EXPECT_EQ(stored[0].lost, kMax);
 }
 
 TEST_F(TournamentTest, StoppingShowsTheHiScoresAndStoresTheRecordOnlyAfterPlayedTime) {
