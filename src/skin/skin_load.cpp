@@ -9,6 +9,7 @@
 #include "skin/skin_pictures.h"
 #include "skin/skin_values.h"
 #include "skin/whole_file.h"
+#include "skin/window_shapes.h"
 
 namespace tessarine::skin {
 
@@ -252,6 +253,16 @@ void shapesFromMask(const std::optional<Image>& mask, std::optional<Region>& sha
     }
 }
 
+// The outline drawn while a window of that shape is dragged. A shape too large for a window
+// refuses the skin anyway, and its outline would cost as much again to make.
+std::optional<Region> dragOutline(const std::optional<Region>& shape, std::int32_t width,
+                                  std::int32_t height) {
+    if (shape && shape->rectCount() > kMaxWindowShapeRects) {
+        return std::nullopt;
+    }
+    return RegionOutline(shape, width, height);
+}
+
 }  // namespace
 
 std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
@@ -338,7 +349,7 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
 
     show(showStatus, "Loading main bitmap ... ");
     skin.mainPicture = pictures.picture("[XOSkin] MainBmp", skin.main.mainBmp);
-    skin.mainOutline = RegionOutline(skin.mainShape, skin.main.width, skin.main.height);
+    skin.mainOutline = dragOutline(skin.mainShape, skin.main.width, skin.main.height);
 
     show(showStatus, "Loading minimap ... ");
     const KeyReader mini(ini, "MiniMap", &notes);
@@ -350,7 +361,7 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     if (!skin.miniMapShape) {
         skin.SkinComplete = false;
     }
-    skin.miniMapOutline = RegionOutline(skin.miniMapShape, skin.miniMap.width, skin.miniMap.height);
+    skin.miniMapOutline = dragOutline(skin.miniMapShape, skin.miniMap.width, skin.miniMap.height);
     mini.rect("DockRect", "0,0,0,0", skin.miniMap.dockRect);
     mini.point("DockPoint", "0,0", skin.miniMap.dockPoint);
     mini.point("DockTo", "5,5", skin.miniMap.dockTo);
@@ -359,6 +370,11 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     mini.bound("DockTo y", -kMaxWindowSide, kMaxWindowSide, skin.miniMap.dockTo.y);
     // A load past a budget is refused whole, whichever picture found the budget spent.
     if (pictures.overBudget()) {
+        skin.SkinComplete = false;
+    }
+    // A shape the window system cannot take in one request would end the program when a window
+    // takes it; the skin is refused as any skin the program cannot use.
+    if (!weighWindowShapes(skin, notes)) {
         skin.SkinComplete = false;
     }
 

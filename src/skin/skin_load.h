@@ -31,10 +31,11 @@ std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
 // buttons, cursors and messages. SkinComplete is set at the start and cleared when a picture
 // that shapes a window, a message or a button is missing, and when the skin asks for more
 // pixels than a load may spend (kSkinPicturePixels decoded, kSkinMaskPiecePixels read for
-// shapes), which the program treats as any skin it cannot use. Numbers that set sizes, frame
-// counts and delays are kept within bounds as they are read. On NotFound nothing of `skin`
-// changes. The skin's entries pass through a private scratch folder that is removed before the
-// load returns.
+// shapes) or a window's shape has more rectangles than a window may take
+// (kMaxWindowShapeRects), which the program treats as any skin it cannot use. Numbers that set
+// sizes, frame counts and delays are kept within bounds as they are read. On NotFound nothing of
+// `skin` changes. The skin's entries pass through a private scratch folder that is removed before
+// the load returns.
 //
 // `notes`, when given, receives what the load noticed: the numbers it had to bound, what became
 // of each picture, and which budget ran out.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,8 +36,26 @@ struct PictureRecord {
 // Which of a load's pixel budgets ran out first.
 enum class SpentBudget : std::uint8_t {
     None,
-    Pictures,    // the pixels of the decoded pictures
-    MaskPieces,  // the pixels read for the shapes of buttons, messages and the mini map button
+    Pictures,      // the pixels of the decoded pictures
+    MaskPieces,    // the pixels read for the shapes of buttons, messages and the mini map button
+    WindowShapes,  // the rectangles of a window's shape
+};
+
+// A region that a window takes as its shape.
+enum class WindowShape : std::uint8_t {
+    Main,
+    Field,
+    MiniMap,
+    MainOutline,     // drawn while the main window is dragged
+    MiniMapOutline,  // drawn while the mini map is dragged
+    DockedOutline,   // both outlines at once, while the main window drags the docked mini map
+};
+
+struct ShapeRecord {
+    WindowShape shape = WindowShape::Main;
+    // The rectangles sent for it; for DockedOutline, which joins the two outlines wherever the
+    // mini map lies, the most it can have.
+    std::size_t rects = 0;
 };
 
 // What a skin load noticed on the way, for the skin checker: the program itself needs none of
@@ -48,6 +67,7 @@ struct SkinLoadNotes {
     SpentBudget spentBudget = SpentBudget::None;
     std::int64_t decodedPixels = 0;    // pictures weighed and let through to the decoder
     std::int64_t maskPiecePixels = 0;  // mask pixels read for the pieces' shapes
+    std::vector<ShapeRecord> shapes;   // in WindowShape's order, the shapes the skin has
 };
 
 }  // namespace tessarine::skin

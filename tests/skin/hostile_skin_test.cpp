@@ -130,9 +130,11 @@ const std::vector<HostileCase>& hostileCases() {
              EXPECT_EQ(notes.spentBudget, SpentBudget::MaskPieces);
              EXPECT_LE(notes.maskPiecePixels, kSkinMaskPiecePixels);
          }},
-        {"2048 by 2048 checkerboard mask", test::checkerboardMaskSkin, true,
+        {"2048 by 2048 checkerboard mask",
+         [] { return test::checkerboardMaskSkin("frame.bmp", 2048); }, false,
          [](const LoadedSkin& skin, const SkinLoadNotes& notes) {
-             EXPECT_EQ(notes.spentBudget, SpentBudget::None);
+             // Two million rectangles: more than one request to the window system may carry.
+             EXPECT_EQ(notes.spentBudget, SpentBudget::WindowShapes);
              ASSERT_TRUE(skin.mainShape && skin.mainDragHandle);
              EXPECT_EQ(skin.mainShape->rectCount(), 2048u * 1024u);
              EXPECT_EQ(skin.mainShape->boundingRect(), (Rect{0, 0, 2048, 2048}));
@@ -141,6 +143,15 @@ const std::vector<HostileCase>& hostileCases() {
                  EXPECT_TRUE(skin.mainShape->contains(p.x + 1, p.y) || p.x == 2047);
              }
              EXPECT_EQ(*skin.mainDragHandle, *skin.mainShape);
+             // A refused shape's outline is not made.
+             EXPECT_FALSE(skin.mainOutline);
+         }},
+        {"200 by 200 checkerboard mask",
+         [] { return test::checkerboardMaskSkin("frame.bmp", 200); }, true,
+         [](const LoadedSkin& skin, const SkinLoadNotes& notes) {
+             EXPECT_EQ(notes.spentBudget, SpentBudget::None);
+             ASSERT_TRUE(skin.mainShape);
+             EXPECT_EQ(skin.mainShape->rectCount(), 200u * 100u);
              // Every pixel of a checkerboard touches the outside: all of it is outline.
              EXPECT_EQ(skin.mainOutline, skin.mainShape);
          }},

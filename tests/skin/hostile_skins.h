@@ -147,14 +147,21 @@ inline ArchiveEntries hugeButtonsSkin(std::int32_t side, std::int32_t masksSide)
     return entries;
 }
 
-// A main window of 2048 by 2048 whose mask is a checkerboard of single pixels: every row a
-// thousand runs, and no row like the one above it.
-inline ArchiveEntries checkerboardMaskSkin() {
+// A skin whose mask `picture` (frame.bmp for the main window, OFrame.bmp for the mini map,
+// field.bmp for the field) is a checkerboard of single pixels, `side` by `side`, and shapes a
+// window of that size: every row side / 2 runs, and no row like the one above it, so the shape
+// has side * side / 2 rectangles.
+inline ArchiveEntries checkerboardMaskSkin(std::string_view picture, std::int32_t side) {
+    const std::string size = std::to_string(side);
+    const bool main = picture == "frame.bmp";
+    const bool miniMap = picture == "OFrame.bmp";
     ArchiveEntries entries =
-        plainSkin("[XOSkin]\nWidth=2048\nHeight=2048\n[MiniMap]\nWidth=32\nHeight=32\n");
+        plainSkin("[XOSkin]\nWidth=" + (main ? size : "32") + "\nHeight=" + (main ? size : "32") +
+                  "\n[MiniMap]\nWidth=" + (miniMap ? size : "32") +
+                  "\nHeight=" + (miniMap ? size : "32") + "\n[Field]\nFrameBmp=field.bmp\n");
     for (auto& [name, bytes] : entries) {
-        if (name == "frame.bmp") {
-            bytes = rle8Bmp(2048, 2048, [](std::int32_t x, std::int32_t y) {
+        if (name == picture) {
+            bytes = rle8Bmp(side, side, [](std::int32_t x, std::int32_t y) {
                 return static_cast<std::uint8_t>((x + y) % 2);
             });
         }

@@ -133,5 +133,72 @@ TEST(SkinCheckTest, NamesClampedValuesAndSpentBudgets) {
     EXPECT_TRUE(anyContains(buttons.warnings, "the shapes of the buttons and messages read more"));
 }
 
+// Each window's shape is counted in rectangles; a shape past what one request to the window
+// system may carry is named with the picture that makes it, and the skin is refused.
+TEST(SkinCheckTest, WarnsAboutShapesTooFineForAWindow) {
+    struct Case {
+        const char* picture;
+        std::int32_t side;
+        bool loadable;
+        std::vector<std::string> facts;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"frame.bmp",
+         240,
+         true,
+         {"the main window's shape: 28800 rectangle(s)",
+          "the main window's drag outline: 28800 rectangle(s)",
+          "the mini map's shape: 1 rectangle(s)", "the field's shape: 1 rectangle(s)",
+          "the drag outline of the main window with the docked mini map: up to 29766 "
+          "rectangle(s)"},
+         {}},
+        {"frame.bmp",
+         256,
+         false,
+         {},
+         {"the main window's shape has 32768 rectangles, more than the 32000 a window's shape "
+          "may have ([XOSkin] FrameBmp is too finely patterned)",
+          "a window's shape has more than 32000 rectangles, more than one request to the window "
+          "system may carry: the program refuses this skin"}},
+        // Each outline fits alone; joined wherever the mini map lies, they may not.
+        {"frame.bmp",
+         250,
+         false,
+         {"the main window's shape: 31250 rectangle(s)"},
+         {"the drag outline of the main window with the docked mini map has up to 32256 "
+          "rectangles, more than the 32000 a window's shape may have ([XOSkin] FrameBmp with "
+          "[MiniMap] FrameBmp is too finely patterned)"}},
+        {"OFrame.bmp",
+         256,
+         false,
+         {"the main window's shape: 1 rectangle(s)"},
+         {"the mini map's shape has 32768 rectangles, more than the 32000 a window's shape may "
+          "have ([MiniMap] FrameBmp is too finely patterned)"}},
+        {"field.bmp",
+         256,
+         false,
+         {},
+         {"the field's shape has 32768 rectangles, more than the 32000 a window's shape may have "
+          "([Field] FrameBmp is too finely patterned)"}},
+    };
+    skin::test::TempFolder base;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture << " " << c.side);
+        ASSERT_TRUE(skin::test::writeArchive(base.path() / "Skins" / "Checkerboard.skn",
+                                             skin::test::checkerboardMaskSkin(c.picture, c.side)));
+        const CheckReport report = checkSkin(base.path(), "Checkerboard");
+        EXPECT_EQ(report.loadable, c.loadable);
+        for (const std::string& fact : c.facts) {
+            EXPECT_TRUE(anyContains(report.facts, fact)) << fact;
+        }
+        for (const std::string& warning : c.warnings) {
+            EXPECT_TRUE(anyContains(report.warnings, warning)) << warning;
+        }
+        EXPECT_EQ(anyContains(report.warnings, "rectangles"), !c.loadable);
+        EXPECT_FALSE(anyContains(report.warnings, "a shape mask or the message picture"));
+    }
+}
+
 }  // namespace
 }  // namespace tessarine::skin_check

@@ -14,6 +14,7 @@
 #include "skin/skin_load.h"
 #include "skin/skin_load_notes.h"
 #include "skin/skin_pictures.h"
+#include "skin/window_shapes.h"
 
 namespace tessarine::skin_check {
 
@@ -51,6 +52,7 @@ public:
         buttons();
         cursors();
         toolTip();
+        windowShapes();
     }
 
 private:
@@ -331,6 +333,56 @@ private:
         }
     }
 
+    // How many rectangles each window's shape sends to the window system, and which are too
+    // many.
+    void windowShapes() {
+        for (const ShapeRecord& record : m_notes.shapes) {
+            const std::string_view name = shapeName(record.shape);
+            const std::string_view bound =
+                record.shape == WindowShape::DockedOutline ? "up to " : "";
+            fact(text(name, ": ", bound, record.rects, " rectangle(s)"));
+            if (record.rects > kMaxWindowShapeRects) {
+                warn(text(name, " has ", bound, record.rects, " rectangles, more than the ",
+                          kMaxWindowShapeRects, " a window's shape may have (",
+                          shapeSource(record.shape), " is too finely patterned)"));
+            }
+        }
+    }
+
+    static std::string_view shapeName(WindowShape shape) {
+        switch (shape) {
+            case WindowShape::Main:
+                return "the main window's shape";
+            case WindowShape::Field:
+                return "the field's shape";
+            case WindowShape::MiniMap:
+                return "the mini map's shape";
+            case WindowShape::MainOutline:
+                return "the main window's drag outline";
+            case WindowShape::MiniMapOutline:
+                return "the mini map's drag outline";
+            case WindowShape::DockedOutline:
+                return "the drag outline of the main window with the docked mini map";
+        }
+        return {};
+    }
+
+    static std::string_view shapeSource(WindowShape shape) {
+        switch (shape) {
+            case WindowShape::Main:
+            case WindowShape::MainOutline:
+                return "[XOSkin] FrameBmp";
+            case WindowShape::Field:
+                return "[Field] FrameBmp";
+            case WindowShape::MiniMap:
+            case WindowShape::MiniMapOutline:
+                return "[MiniMap] FrameBmp";
+            case WindowShape::DockedOutline:
+                return "[XOSkin] FrameBmp with [MiniMap] FrameBmp";
+        }
+        return {};
+    }
+
     const SkinIni& m_ini;
     const LoadedSkin& m_skin;
     const SkinLoadNotes& m_notes;
@@ -351,6 +403,10 @@ std::string budgetWarning(const SkinLoadNotes& notes) {
             return text("the shapes of the buttons and messages read more than ",
                         kSkinMaskPiecePixels,
                         " pixels of their masks picture: the program refuses this skin");
+        case SpentBudget::WindowShapes:
+            return text("a window's shape has more than ", kMaxWindowShapeRects,
+                        " rectangles, more than one request to the window system may carry: the "
+                        "program refuses this skin");
         case SpentBudget::None:
             break;
     }
