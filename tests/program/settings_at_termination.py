@@ -42,7 +42,12 @@ class Game:
 
     def start(self):
         self.process, self.log = launch_game(self.program, self.display, self.config)
-        main = self.display.window("Tessarine")
+        try:
+            main = self.display.window("Tessarine")
+        except SystemExit as failure:
+            status = self.process.poll()
+            state = "was still running" if status is None else f"had ended with {status}"
+            self.fail(f"{failure.code}; the game {state}")
         time.sleep(0.5)  # the first new game is posted once the windows are up
         self.display.xdotool("windowfocus", main)
 
