@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     game::SettingsAutosave autosave(saver, currentSettings, stored);
 
     // A logout, a shutdown or `kill` ends the game as F10 does, without a question: a running
-    // tournament is stored, a peer is told, and the settings are written below.
+    // tournament is stored, a peer is told, and the settings are written below. Installed before
+    // the sound system starts: SDL takes SIGINT and SIGTERM for itself when nobody else has.
     const game::TerminationSignals endRequests([&windows](int) {
         if (windows) {
             windows->endWithoutQuestions([] { QApplication::exit(0); });
