@@ -16,6 +16,8 @@ struct GameOptions {
     bool askQuit = false;             // "AskQuit": ask before quitting
     bool advisor = true;              // "Advisor": the hover mark under the pointer
     std::uint8_t animationSpeed = 1;  // "Animation Speed": 0 none, 1 fast, 2 normal, 3 slow
+
+    friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
 
 // Who plays each side and how strong the computer is when the session starts.
@@ -23,6 +25,8 @@ struct SessionSetup {
     std::array<PlayerKind, 2> playerKinds{PlayerKind::Human, PlayerKind::Computer};  // X, O
     ai::SkillLevel skill = ai::SkillLevel::Easy;
     GameOptions options;
+
+    friend bool operator==(const SessionSetup&, const SessionSetup&) = default;
 };
 
 }  // namespace tessarine::game

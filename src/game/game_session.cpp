@@ -450,6 +450,7 @@ void GameSession::setPlayerKind(Side side, PlayerKind kind) {
     }
     m_playerKinds[sideIndex(side)] = kind;
     ++m_positionSerial;
+    setupChanged();
     showStrengthMessage();
     showPlayerMessages();
     if (kind == PlayerKind::Computer && side == m_sideToMove && m_state == GameState::Playing &&
@@ -464,13 +465,17 @@ void GameSession::setSkill(ai::SkillLevel level) {
     }
     m_view.showMessage(strengthMessage(m_skill), false);
     m_skill = level;
+    setupChanged();
     showStrengthMessage();
     // The turn stays on screen: a new strength changes nothing about whose move it is.
     m_view.showMessage(sideToMoveMessage(m_moves.top()), m_state == GameState::Playing);
 }
 
 void GameSession::setAnimationSpeed(std::uint8_t speed) {
-    m_options.animationSpeed = speed <= 3 ? speed : 1;
+    const std::uint8_t before = std::exchange(m_options.animationSpeed, speed <= 3 ? speed : 1);
+    if (m_options.animationSpeed != before) {
+        setupChanged();
+    }
 }
 
 void GameSession::stopComputers() {
@@ -488,6 +493,7 @@ void GameSession::stopComputers() {
 void GameSession::setTournamentSides(PlayerKind x, PlayerKind o) {
     m_playerKinds = {x, o};
     ++m_positionSerial;
+    setupChanged();
     showPlayerMessages();
 }
 
@@ -607,6 +613,7 @@ LoadOutcome GameSession::loadGame(std::span<const Move> moves) {
     }
 
     m_playerKinds = {PlayerKind::Human, PlayerKind::Human};
+    setupChanged();
     showStrengthMessage();
     showPlayerMessages();
     m_board.assignFrom(board::Board{});

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "ai/move_choice.h"
@@ -64,6 +66,10 @@ public:
     // runs. Both links must outlive the session or be detached with nullptr.
     void attachPeer(PeerLink* peer) { m_peer = peer; }
     void attachTournament(TournamentLink* tournament) { m_tournament = tournament; }
+    // Called after who plays a side, the skill or the animation speed changed, by a command or
+    // by the game itself (a tournament's swap, a loaded record, an engine given up), so that the
+    // choices can be stored at once.
+    void setSetupListener(std::function<void()> listener) { m_setupChanged = std::move(listener); }
 
     // The field window has been created: set the menu and messages for a fresh run and post
     // the first New game, unless both sides are the computer.
@@ -202,12 +208,18 @@ private:
     void showStrengthMessage();
     void setUndoAvailable(bool available);
     void setRedoAvailable(bool available);
+    void setupChanged() const {
+        if (m_setupChanged) {
+            m_setupChanged();
+        }
+    }
 
     board::Board& m_board;
     GameView& m_view;
     Prompter& m_prompter;
     PeerLink* m_peer = nullptr;
     TournamentLink* m_tournament = nullptr;
+    std::function<void()> m_setupChanged;
 
     GameState m_state = GameState::Stopped;
     board::Side m_sideToMove = board::Side::X;

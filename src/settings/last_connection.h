@@ -18,6 +18,8 @@ struct LastConnection {
     std::string ip;                               // "IP"
     std::string host;                             // "Host"
     ConnectionType type = ConnectionType::Unset;  // "ConnectionType"
+
+    friend bool operator==(const LastConnection&, const LastConnection&) = default;
 };
 
 }  // namespace tessarine::settings

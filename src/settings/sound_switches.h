@@ -11,6 +11,8 @@ struct SoundSwitches {
     bool move = true;           // "SoundMove": a mark was placed
     bool buttonPressed = true;  // "SoundButtonPressed": a skin button was pressed
     bool newChampion = true;    // "SoundNewChampion": a new champion was announced
+
+    friend bool operator==(const SoundSwitches&, const SoundSwitches&) = default;
 };
 
 }  // namespace tessarine::settings

@@ -125,7 +125,7 @@ StoredSettings loadSettings(SettingsStore& store) {
     return settings;
 }
 
-void saveSettings(SettingsStore& store, const StoredSettings& settings) {
+bool saveSettings(SettingsStore& store, const StoredSettings& settings) {
     // The keys above are made one by one, as the registry wants them.
     for (const std::string_view parent : {kVendorKey, kProgramKey}) {
         if (const std::optional<KeyHandle> key = store.openKey(parent)) {
@@ -134,7 +134,7 @@ void saveSettings(SettingsStore& store, const StoredSettings& settings) {
     }
     const std::optional<KeyHandle> key = store.openKey(settingsKeyPath());
     if (!key) {
-        return;
+        return false;
     }
     const game::SessionSetup& session = settings.session;
     const game::GameOptions& options = session.options;
@@ -168,7 +168,7 @@ void saveSettings(SettingsStore& store, const StoredSettings& settings) {
     flag("EngineO", settings.engines.playsO);
     store.writeNumber(*key, "EngineTurnMs", settings.engines.turnMs);
     store.writeNumber(*key, "EngineMatchMs", settings.engines.matchMs);
-    store.closeKey(*key);
+    return store.closeKey(*key);
 }
 
 }  // namespace tessarine::settings

@@ -18,6 +18,8 @@ struct StoredSettings {
     SoundSwitches sounds;
     LastConnection connection;
     EngineSettings engines;
+
+    friend bool operator==(const StoredSettings&, const StoredSettings&) = default;
 };
 
 // The key below the current user's root that holds this version's settings. Other versions keep
@@ -28,7 +30,8 @@ std::string settingsKeyPath();
 // is created when missing; when it cannot be opened, the start values of StoredSettings.
 StoredSettings loadSettings(SettingsStore& store);
 
-// Writes every setting; one the store does not take is lost without a word.
-void saveSettings(SettingsStore& store, const StoredSettings& settings);
+// Writes every setting; one the store does not take is lost without a word. False when the key
+// could not be opened or closing it did not make the values last, so that a caller can try again.
+bool saveSettings(SettingsStore& store, const StoredSettings& settings);
 
 }  // namespace tessarine::settings

@@ -104,6 +104,14 @@ void Tournament::stopTournament() {
     m_windows.syncButtons();
 }
 
+void Tournament::storeRecord() {
+    // Saving writes over the record of the same name and skill, so storing again later, at the
+    // stop, leaves one record with the final totals.
+    if (tournamentRuns() && oneHumanOneComputer() && m_current.humanSeconds > 0) {
+        m_file.saveChampionRecord(m_current);
+    }
+}
+
 void Tournament::tallyTournamentGame() {
     const int w = m_session.moves().top() % 2;
     const int other = 1 - w;

@@ -64,6 +64,9 @@ public:
     // The name dialog's answer: a name starts the tournament and its first game; none refuses it.
     void nameChosen(std::optional<std::string> name);
     void stopTournament() override;
+    // Stores the running tournament's record as stopping it would, and lets it run on: the
+    // desktop session is ending, and the program may be killed before it can stop anything.
+    void storeRecord();
     void tallyTournamentGame() override;
     // The hi-score dialog, with the running tournament's row from memory.
     void showHiScores();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -404,6 +405,34 @@ TEST_F(GameSessionTest, ChangingTheSkillSwapsTheStrengthMessage) {
     EXPECT_FALSE(view.shown(SkinMessage::MsgEasy));
     EXPECT_TRUE(view.shown(SkinMessage::MsgGood));
     EXPECT_TRUE(view.shown(SkinMessage::MsgXMove)) << "the turn stays on screen";
+}
+
+// Who plays, the skill and the animation speed are stored as soon as they change, whoever
+// changes them; a change to what already holds reports nothing.
+TEST_F(GameSessionTest, ChangesOfTheStoredSetupAreReported) {
+    struct Case {
+        const char* what;
+        std::function<void(GameSession&)> change;
+        int reports;
+    };
+    const Case cases[] = {
+        {"another skill", [](GameSession& s) { s.setSkill(ai::SkillLevel::Good); }, 1},
+        {"the same skill", [](GameSession& s) { s.setSkill(ai::SkillLevel::Easy); }, 0},
+        {"the computer for X", [](GameSession& s) { s.setPlayerKind(Side::X, Computer); }, 1},
+        {"a person for X again", [](GameSession& s) { s.setPlayerKind(Side::X, Human); }, 0},
+        {"no animation", [](GameSession& s) { s.setAnimationSpeed(0); }, 1},
+        {"the same animation", [](GameSession& s) { s.setAnimationSpeed(1); }, 0},
+        {"a tournament's swap", [](GameSession& s) { s.setTournamentSides(Computer, Human); }, 1},
+        {"a loaded record",
+         [](GameSession& s) { EXPECT_EQ(s.loadGame(quietMoves(4)), LoadOutcome::Loaded); }, 1},
+    };
+    for (const Case& c : cases) {
+        open(Human, Computer);
+        int reports = 0;
+        session->setSetupListener([&reports] { ++reports; });
+        c.change(*session);
+        EXPECT_EQ(reports, c.reports) << c.what;
+    }
 }
 
 TEST_F(GameSessionTest, PlayerMessagesTellWhoPlaysEachSide) {

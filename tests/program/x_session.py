@@ -96,15 +96,23 @@ class Display:
             time.sleep(0.15)
 
 
-def run_game(program, display, config, steps, before=None, audio=None):
-    """Runs the game until F10 ends it. `before` answers what start-up asks; `audio` is a file
-    that SDL's disk driver writes the sound output to."""
+def launch_game(program, display, config, audio=None):
+    """The game started in `config` (its settings folder and working folder) and its log file
+    opened for reading back; the caller ends both. `audio` is a file that SDL's disk driver
+    writes the sound output to."""
     env = dict(display.env, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb",
                SDL_AUDIODRIVER="dummy", LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}")
     if audio:
         env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio)
     log = open(os.path.join(config, "game.log"), "w+")
     game = subprocess.Popen([program], env=env, cwd=config, stdout=log, stderr=log)
+    return game, log
+
+
+def run_game(program, display, config, steps, before=None, audio=None):
+    """Runs the game until F10 ends it. `before` answers what start-up asks; `audio` is a file
+    that SDL's disk driver writes the sound output to."""
+    game, log = launch_game(program, display, config, audio)
     try:
         if before:
             before(display)

@@ -207,5 +207,30 @@ TEST_F(TournamentTest, StoppingShowsTheHiScoresAndStoresTheRecordOnlyAfterPlayed
     EXPECT_EQ(tournament->current().score, 0);
 }
 
+// The desktop session ending stores the record without a dialog and the tournament goes on;
+// storing it again, or stopping it later, keeps one record with the latest totals.
+TEST_F(TournamentTest, StoringTheRecordMidwayKeepsTheTournamentAndOneRecord) {
+    openTournamentGame();
+    startAs("Cy");
+    tournament->storeRecord();
+    EXPECT_FALSE(std::filesystem::exists(file->path())) << "no time played yet";
+
+    playGame(true);
+    tournament->storeRecord();
+    EXPECT_TRUE(tournament->tournamentRuns());
+    EXPECT_EQ(windows.hiScoreDialogs, 0);
+    ASSERT_EQ(file->records().size(), 1u);
+    EXPECT_EQ(file->records()[0].won, 1);
+
+    run(Command::NewGame);
+    playGame(true);
+    tournament->storeRecord();
+    tournament->stopTournament();
+    const auto stored = file->records();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, "Cy");
+    EXPECT_EQ(stored[0].won, 2);
+}
+
 }  // namespace
 }  // namespace tessarine::tournament

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "skin/skin_load.h"
@@ -296,6 +297,80 @@ TEST_F(GameWindowsTest, QuittingDuringATournamentShowsTheHiScoresFirst) {
     windows->hiScoreDialog()->accept();
     WAIT_UNTIL(!windows->mainWindow().isVisible());
     EXPECT_EQ(tournament::ChampionsFile(champions).records().size(), 1u);
+}
+
+// Every way a stored choice changes while the program runs is told, so that it is written at
+// once: a level, a dialog's OK, a new skin, the engines, the Internet dialog's connection.
+TEST_F(GameWindowsTest, EveryChangeOfAStoredChoiceIsTold) {
+    int told = 0;
+    windows->onSettingsChanged = [&told] { ++told; };
+    const auto expectTold = [&](const char* what, const std::function<void()>& change) {
+        told = 0;
+        change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 5000)) << what;
+    };
+
+    expectTold("a level", [&] { windows->field().runCommand(Command::SkillGood); });
+    expectTold("the computer for X", [&] { windows->field().runCommand(Command::XComputer); });
+    expectTold("no animation", [&] { windows->field().runCommand(Command::AnimationNone); });
+    expectTold("the Options dialog's OK", [&] {
+        windows->field().runCommand(Command::Options);
+        ASSERT_NE(windows->optionsDialog(), nullptr);
+        windows->optionsDialog()->accept();
+    });
+    WAIT_UNTIL(windows->optionsDialog() == nullptr);
+    expectTold("a new skin", [&] { ASSERT_TRUE(windows->SkinChange("Slate")); });
+    EXPECT_EQ(skin.CurrentSkinName, "Slate");
+    expectTold("the Engines dialog's OK", [&] {
+        windows->field().runCommand(Command::Engines);
+        ASSERT_NE(windows->enginesDialog(), nullptr);
+        windows->enginesDialog()->accept();
+    });
+    expectTold("the Internet dialog", [&] {
+        windows->field().runCommand(Command::InternetPlay);
+        ASSERT_NE(windows->netPlay().dialog(), nullptr);
+        windows->netPlay().dialog()->reject();
+    });
+
+    // The same level again changes nothing.
+    told = 0;
+    windows->field().runCommand(Command::SkillGood);
+    EXPECT_EQ(told, 0);
+}
+
+// A logout or a signal ends the program without a question: the running tournament is stored
+// as quitting stores it, but its hi-scores are not shown, and the end comes at once.
+TEST_F(GameWindowsTest, EndingWithoutQuestionsStoresTheTournamentAndShowsNothing) {
+    ASSERT_NO_FATAL_FAILURE(startStoredTournament(3, 95));
+    // The totals are in memory now; the file's copy goes, so only the end can write it back.
+    std::filesystem::remove(champions);
+
+    int ended = 0;
+    windows->endWithoutQuestions([&ended] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(windows->hiScoreDialog(), nullptr);
+    EXPECT_FALSE(windows->tournament().tournamentRuns());
+    const auto records = tournament::ChampionsFile(champions).records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, "Tester");
+    EXPECT_EQ(records[0].won, 3);
+    EXPECT_EQ(records[0].humanSeconds, 95);
+
+    // A second signal ends at once too.
+    windows->endWithoutQuestions([&ended] { ++ended; });
+    EXPECT_EQ(ended, 2);
+}
+
+// The desktop session's save stores the record and lets the tournament go on.
+TEST_F(GameWindowsTest, TheSessionsSaveStoresTheTournamentWhichGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(startStoredTournament(2, 40));
+    std::filesystem::remove(champions);
+    windows->storeTournamentRecord();
+    EXPECT_TRUE(windows->tournament().tournamentRuns());
+    EXPECT_EQ(windows->hiScoreDialog(), nullptr);
+    const auto records = tournament::ChampionsFile(champions).records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].won, 2);
 }
 
 // New game in the middle of a tournament game restarts the tournament, once the player agrees:

@@ -38,6 +38,7 @@ GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
       m_net(m_field, m_window, skin, m_tournament, connection ? *connection : m_ownConnection,
             netPort) {
     m_field.attachTournament(&m_tournament);
+    m_field.session().setSetupListener([this] { settingsChanged(); });
     wire();
     if (engines) {
         m_engineSettings = engines;
@@ -108,7 +109,14 @@ void GameWindows::wire() {
     m_field.onGroupShown = [this](std::string_view group, bool shown) {
         m_window.applyButtons(m_skin.buttons.SetGroupShown(group, shown));
     };
-    m_field.onOpenInternetPlay = [this] { m_net.openDialog(); };
+    m_field.onOpenInternetPlay = [this] {
+        const net::InternetDialog* open = m_net.dialog();
+        m_net.openDialog();
+        // A connection made remembers what the player typed.
+        if (net::InternetDialog* dialog = m_net.dialog(); dialog && dialog != open) {
+            QObject::connect(dialog, &QDialog::finished, &m_window, [this] { settingsChanged(); });
+        }
+    };
     m_field.onPressButton = [this](Command command) {
         m_window.applyButtons(
             m_skin.buttons.PressButton(static_cast<std::uint16_t>(commandNumber(command))));
@@ -148,6 +156,7 @@ void GameWindows::wire() {
 GameWindows::~GameWindows() {
     m_closing = true;
     m_tournament.stopTournament();
+    m_field.session().setSetupListener({});
 }
 
 void GameWindows::quit() {
@@ -167,6 +176,30 @@ void GameWindows::quit() {
     }
     if (!m_hiScores) {
         m_window.close();
+    }
+}
+
+void GameWindows::endWithoutQuestions(std::function<void()> ended) {
+    if (m_ending) {
+        ended();
+        return;
+    }
+    m_ending = true;
+    m_quitting = true;
+    // Closing: the tournament's hi-scores are not shown, only stored.
+    m_closing = true;
+    m_tournament.stopTournament();
+    if (m_net.session().connected()) {
+        m_net.session().sayGoodbye();
+        QTimer::singleShot(static_cast<int>(net::kGoodbyePauseMs), &m_window, std::move(ended));
+        return;
+    }
+    ended();
+}
+
+void GameWindows::settingsChanged() {
+    if (onSettingsChanged) {
+        onSettingsChanged();
     }
 }
 
@@ -258,6 +291,7 @@ void GameWindows::enginesClosed(bool accepted) {
         return;
     }
     *m_engineSettings = dialog->chosen();
+    settingsChanged();
     m_engines->apply(*m_engineSettings);
     for (const Command command :
          engine::commandsForEngineChoice(*m_engineSettings, m_field.session())) {
@@ -376,6 +410,7 @@ void GameWindows::optionsClosed(bool accepted) {
     options.askQuit = chosen.askQuit;
     options.showDanger = chosen.showDanger;
     m_sounds = chosen.sounds;
+    settingsChanged();
     auto finish = [this, chosen] {
         m_field.finishOptions(chosen.miniMapShown);
         for (Command command : chosen.commands) {
@@ -434,6 +469,7 @@ void GameWindows::finishSkinChange(skin::SkinLoadResult result) {
     if (loaded) {
         skin::SkinUnload(m_skin);
         m_skin = std::move(change->next);
+        settingsChanged();
     } else {
         skin::SkinUnload(change->next);
     }

@@ -81,6 +81,20 @@ public:
     // leave.
     void quit();
 
+    // Ends the program without asking or showing anything, as a logout or a signal wants it
+    // ended: a running tournament is stopped and its record stored, a network peer is told, and
+    // `ended` is called once the goodbye has had time to leave (at once without a peer). A
+    // second call, while the goodbye leaves, calls `ended` at once.
+    void endWithoutQuestions(std::function<void()> ended);
+
+    // The desktop session is being saved: the running tournament's record is stored as it
+    // stands, and the tournament goes on.
+    void storeTournamentRecord() { m_tournament.storeRecord(); }
+
+    // Called when a stored choice may have changed: who plays, the skill, the animation speed,
+    // the options, the sounds, the skin, the engines or the last network connection.
+    std::function<void()> onSettingsChanged;
+
     ui::MainWindow& mainWindow() { return m_window; }
     ui::MiniMapWindow& miniMap() { return m_miniMap; }
     FieldWindow& field() { return m_field; }
@@ -100,6 +114,7 @@ private:
     void applyShapes();
     void openOptions(bool miniMapNote);
     void windowlessEvent(settings::FeedbackEvent event);
+    void settingsChanged();
 
     // tournament::TournamentWindows.
     void askPlayerName(std::vector<std::string> names, std::string name) override;
@@ -135,6 +150,7 @@ private:
     std::function<void()> m_pendingNameQuestion;
     bool m_quitting = false;
     bool m_closing = false;
+    bool m_ending = false;
     bool m_optionsMiniMapNote = true;
     settings::EngineSettings m_ownEngineSettings;
     settings::EngineSettings* m_engineSettings = &m_ownEngineSettings;

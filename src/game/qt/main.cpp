@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
@@ -10,9 +11,12 @@
 #include "ai/random_source.h"
 #include "board/board.h"
 #include "game/qt/game_windows.h"
+#include "game/qt/settings_autosave.h"
 #include "game/qt/startup.h"
+#include "game/qt/termination_signals.h"
 #include "net/net_role.h"
 #include "settings/registry_file_store.h"
+#include "settings/settings_saver.h"
 #include "settings/stored_settings.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
@@ -49,9 +53,11 @@ int main(int argc, char** argv) {
     // error box must not end it with a success code first.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The player's choices: read once now, written once when the windows have gone.
+    // The player's choices: read once now, then written on the saver's thread whenever they
+    // change, and once more when the windows have gone. From here on the store is the saver's.
     settings::RegistryFileStore store = settings::RegistryFileStore::atDefaultLocation();
     settings::StoredSettings stored = settings::loadSettings(store);
+    settings::SettingsSaver saver(store);
     int optionsPage = 0;
 
     board::Board board;
@@ -59,6 +65,38 @@ int main(int argc, char** argv) {
     sound::SoundBank sounds;
     std::unique_ptr<sound::BackgroundSoundPlayer> player;
     std::unique_ptr<game::GameWindows> windows;
+    // The sounds, the last connection and the engines are kept in `stored` by the windows; who
+    // plays and the skin are theirs. Only read while the windows exist.
+    const auto currentSettings = [&] {
+        settings::StoredSettings now = stored;
+        now.session = windows->sessionSetup();
+        now.skin = skin.CurrentSkinName;
+        return now;
+    };
+    game::SettingsAutosave autosave(saver, currentSettings, stored);
+
+    // A logout, a shutdown or `kill` ends the game as F10 does, without a question: a running
+    // tournament is stored, a peer is told, and the settings are written below. Installed before
+    // the sound system starts: SDL takes SIGINT and SIGTERM for itself when nobody else has.
+    const game::TerminationSignals endRequests([&windows](int) {
+        if (windows) {
+            windows->endWithoutQuestions([] { QApplication::exit(0); });
+        } else {
+            QApplication::exit(0);
+        }
+    });
+    // The desktop session is being saved (a logout may follow without another word): what the
+    // player chose and the tournament's record reach the disk now, without asking anything.
+    const auto commitSession = [&](QSessionManager&) {
+        if (windows) {
+            windows->storeTournamentRecord();
+            autosave.commit();
+        }
+    };
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
+                     commitSession);
+    QObject::connect(&application, &QGuiApplication::saveStateRequest, &application, commitSession);
+
     const auto folders = game::dataFolders();
     game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage);
     startup.start([&](game::StartupSkin outcome) {
@@ -72,6 +110,10 @@ int main(int argc, char** argv) {
         windows = std::make_unique<game::GameWindows>(
             skin, board, folders, stored.session, &stored.sounds, &optionsPage, player.get(),
             "HiScore.dat", &stored.connection, netPort(), &stored.engines);
+        windows->onSettingsChanged = [&autosave] { autosave.changed(); };
+        // A skin that start-up took instead of the stored one is kept at once; otherwise
+        // nothing differs from the file and nothing is written.
+        autosave.changed();
         QApplication::setQuitOnLastWindowClosed(true);
         windows->open();
         // The sound system starts once the windows are up, beside the window thread, so that
@@ -81,13 +123,14 @@ int main(int argc, char** argv) {
 
     const int result = QApplication::exec();
     if (windows) {
-        stored.session = windows->sessionSetup();
+        // Written even when nothing changed, unless the run wrote it already: a first run
+        // leaves a whole file behind.
+        saver.save(currentSettings());
         windows.reset();
-        stored.skin = skin.CurrentSkinName;
         skin::SkinUnload(skin);
         player.reset();
         sounds.freeSounds();
-        settings::saveSettings(store, stored);
+        saver.flush();
     }
     return result;
 }
