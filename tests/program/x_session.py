@@ -105,7 +105,7 @@ def launch_game(program, display, config, audio=None):
     if audio:
         env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio)
     log = open(os.path.join(config, "game.log"), "w+")
-    game = subprocess.Popen([program], env=env, cwd=config, stdout=log, stderr=log)
+    game = owned_processes.start([program], env=env, cwd=config, stdout=log, stderr=log)
     return game, log
 
 
@@ -134,7 +134,5 @@ def run_game(program, display, config, steps, before=None, audio=None):
         log.seek(0)
         sys.exit(f"{failure.code}\nThe game {state}; it wrote:\n{log.read()[-6000:]}")
     finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
+        owned_processes.end(game)
         log.close()
