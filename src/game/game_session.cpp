@@ -540,7 +540,8 @@ void GameSession::clickCell(Move cell) {
         case GameState::Playing:
             break;
     }
-    if (!isLocalTurn() || m_board.cellAt(cell.x, cell.y) != CellValue::Empty) {
+    // Until the posted reset has run, the cleared board still has the old game's side to move.
+    if (m_resetPending || !isLocalTurn() || m_board.cellAt(cell.x, cell.y) != CellValue::Empty) {
         return;
     }
     if (dangerMarksAllowed() && kindAtPly(m_moves.top()) == PlayerKind::Human) {

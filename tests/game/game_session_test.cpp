@@ -167,6 +167,21 @@ TEST_F(GameSessionTest, BetweenHumansUndoAndRedoMoveOnePly) {
     EXPECT_EQ(board.cellAt(2, 0), CellValue::Empty);
 }
 
+// The new game's reset is posted; a click that arrives before it runs would put the old game's
+// side to move on the cleared board, and the reset would then drop that mark from the history.
+TEST_F(GameSessionTest, AClickBeforeTheNewGamesResetIsIgnored) {
+    open(Human, Human);
+    play({{0, 0}, {1, 1}, {2, 0}});
+    session->newGame();
+    session->clickCell({5, 5});
+    EXPECT_EQ(board.cellAt(5, 5), CellValue::Empty);
+    deliverPosted();
+    EXPECT_EQ(top(), 0);
+    session->clickCell({5, 5});
+    EXPECT_EQ(board.cellAt(5, 5), CellValue::X);
+    EXPECT_EQ(top(), 1);
+}
+
 TEST_F(GameSessionTest, AWinningMoveIsStoredUncountedAndCanBeUndoneButNotRedone) {
     open(Human, Human);
     play(kXWinsGame);

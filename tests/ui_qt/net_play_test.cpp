@@ -49,6 +49,8 @@ protected:
         client->press(client->net().dialog(), 3);
         WAIT_UNTIL(server->connected() && client->connected());
         WAIT_UNTIL(client->net().dialog() == nullptr && server->net().dialog() == nullptr);
+        // Play starts with a new game on both boards; a click before its reset is ignored.
+        WAIT_UNTIL(!server->game().resetPending() && !client->game().resetPending());
         WAIT_EQ(client->game().isLocalTurn(), !serverFirst);
     }
 
