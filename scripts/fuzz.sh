@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs them.
 #
-#   scripts/fuzz.sh NAME SECONDS          runs target NAME (bmp, skin_load, net_session, ...) for
-#                                         SECONDS on its seeds and its working corpus
-#                                         build-fuzz/corpus/NAME, which keeps what it finds
+#   scripts/fuzz.sh NAME SECONDS [FLAG...] runs target NAME (bmp, skin_load, net_session, ...)
+#                                         for SECONDS on its seeds and its working corpus
+#                                         build-fuzz/corpus/NAME, which keeps what it finds;
+#                                         FLAGs go to libFuzzer (-fork=1 -ignore_crashes=1 goes
+#                                         on past a known finding)
 #   scripts/fuzz.sh --replay-all SECONDS  replays every target's seed corpus and runs each for
 #                                         SECONDS more on a throw-away corpus (what CI does)
 #   scripts/fuzz.sh --list                the targets' names
@@ -19,7 +21,7 @@ jobs=${JOBS:-2}
 limits=(-rss_limit_mb=2048 -timeout=10)
 
 usage() {
-  sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
@@ -40,12 +42,13 @@ targets() {
   sed -n '/^set(TESSARINE_FUZZ_TARGETS/,/^)/p' "$root/fuzz/CMakeLists.txt" | sed '1d;$d' | tr -d ' '
 }
 
-# run NAME SECONDS CORPUS: the target on its working corpus and its seeds.
+# run NAME SECONDS CORPUS [FLAG...]: the target on its working corpus and its seeds.
 run() {
   local name=$1 seconds=$2 corpus=$3
+  shift 3
   mkdir -p "$corpus" "$build/artifacts/$name"
   "$build/fuzz/${name}_fuzz" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$name/" "$corpus" "$build/fuzz/seeds/$name"
+    -artifact_prefix="$build/artifacts/$name/" "$@" "$corpus" "$build/fuzz/seeds/$name"
 }
 
 case "${1:-}" in
@@ -76,13 +79,15 @@ case "${1:-}" in
     usage
     ;;
   *)
-    [[ $# -eq 2 ]] || usage
+    [[ $# -ge 2 ]] || usage
     name=$1
+    seconds=$2
+    shift 2
     if ! targets | grep -qx "$name"; then
       echo "fuzz: no target '$name'; there are: $(targets | tr '\n' ' ')" >&2
       exit 2
     fi
     build_targets "${name}_fuzz" fuzz_seeds
-    run "$name" "$2" "$build/corpus/$name"
+    run "$name" "$seconds" "$build/corpus/$name" "$@"
     ;;
 esac
