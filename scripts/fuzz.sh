@@ -67,7 +67,7 @@ case "${1:-}" in
         failed+=("$name")
         tail -n 40 "$scratch/$name.log"
       fi
-      grep -E '^(#[0-9]+ +(INITED|DONE)|stat::number_of_executed_units)' "$scratch/$name.log" || true
+      grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)' "$scratch/$name.log" || true
     done
     if ((${#failed[@]} > 0)); then
       echo "fuzz: failed: ${failed[*]} (inputs in $build/artifacts/)" >&2
