@@ -24,6 +24,8 @@ work_packages=(
   xvfb xauth xdotool x11-utils imagemagick python3
   # checking the installed menu entry and software-centre description
   desktop-file-utils appstream
+  # fuzzing (scripts/fuzz.sh): clang++ and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 case "$mode" in

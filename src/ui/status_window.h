@@ -42,6 +42,8 @@ struct StatusLayout {
     BoxSize client;
     skin::Point titleAt;  // (3, 3)
     skin::Point textAt;   // centred horizontally, top at title height + 9
+
+    friend bool operator==(const StatusLayout&, const StatusLayout&) = default;
 };
 
 // What the status window must do after showStatus.

@@ -7,79 +7,16 @@
 #include <random>
 #include <vector>
 
-#include "skin/bmp_builder.h"
 #include "skin/bmp_decoder.h"
-#include "skin/cursor_builder.h"
 #include "skin/cursor_file.h"
+#include "skin/decoder_seeds.h"
 
 namespace tessarine::skin {
 namespace {
 
-using test::BmpLayout;
+using test::bmpSeeds;
+using test::cursorSeeds;
 using Bytes = std::vector<std::uint8_t>;
-
-std::vector<Bytes> bmpSeeds() {
-    std::vector<Bytes> seeds;
-    const std::vector<std::vector<std::uint32_t>> rows{{1, 2, 3, 0, 1}, {3, 2, 1, 0, 2}};
-    for (const unsigned bits : {1u, 4u, 8u, 16u, 24u, 32u}) {
-        BmpLayout bmp;
-        bmp.width = 5;
-        bmp.height = bits == 8 ? -2 : 2;
-        bmp.bitCount = bits;
-        if (bits <= 8) {
-            bmp.palette.assign(1u << bits, 0x336699);
-        }
-        if (bits == 16 || bits == 32) {
-            bmp.compression = 3;
-            bmp.masks = {0xF800, 0x07E0, 0x001F};
-        }
-        bmp.pixelData = test::packRows(rows, bits, bmp.height > 0);
-        seeds.push_back(test::buildBmp(bmp));
-    }
-    BmpLayout core;
-    core.header = BmpLayout::Header::Core;
-    core.width = 5;
-    core.height = 2;
-    core.bitCount = 4;
-    core.palette.assign(16, 0x123456);
-    core.pixelData = test::packRows(rows, 4);
-    seeds.push_back(test::buildBmp(core));
-    BmpLayout rle;
-    rle.width = 6;
-    rle.height = 3;
-    rle.bitCount = 8;
-    rle.compression = 1;
-    rle.palette.assign(256, 0x654321);
-    rle.pixelData = {3, 1, 0, 3, 2, 3, 4, 0, 0, 0, 0, 2, 1, 1, 2, 5, 0, 0, 0, 1};
-    seeds.push_back(test::buildBmp(rle));
-    rle.bitCount = 4;
-    rle.compression = 2;
-    rle.palette.assign(16, 0x654321);
-    rle.pixelData = {6, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 0, 2, 0x55, 0, 1};
-    seeds.push_back(test::buildBmp(rle));
-    return seeds;
-}
-
-std::vector<Bytes> cursorSeeds() {
-    test::IconPicture mono;
-    mono.width = 5;
-    mono.height = 3;
-    mono.bitCount = 1;
-    mono.palette = {0, 0xFFFFFF};
-    mono.colours = {{0, 1, 0, 1, 1}, {1, 1, 0, 0, 1}, {0, 0, 0, 1, 1}};
-    mono.mask = {{1, 0, 0, 1, 0}, {0, 0, 1, 1, 0}, {1, 1, 0, 0, 0}};
-    test::IconPicture colour = mono;
-    colour.bitCount = 8;
-    colour.palette = {0x112233, 0x445566};
-    test::IconPicture alpha;
-    alpha.width = 2;
-    alpha.height = 2;
-    alpha.bitCount = 32;
-    alpha.colours = {{0x80FFFFFF, 0}, {0x01020304, 0xFF000000}};
-    const Bytes cursor = test::buildIconFile(2, {mono, colour});
-    const Bytes icon = test::buildIconFile(1, {alpha, colour});
-    return {cursor, icon, test::buildAni({cursor, icon}, {1, 0})};
-}
 
 // Overwrites a few bytes, often with the values that break sizes (0, 0xFF, 0x80), and
 // sometimes cuts the file short.
