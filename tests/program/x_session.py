@@ -6,8 +6,10 @@ import subprocess
 import sys
 import time
 
+from time_scale import scaled
+
 # Generous: a sanitizer build under load can take many seconds to show its first window.
-TIMEOUT = 60.0
+TIMEOUT = scaled(60.0)
 # A sanitizer build of the program reports what system libraries keep until the end.
 SYSTEM_LEAKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system_leaks.supp")
 

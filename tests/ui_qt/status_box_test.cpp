@@ -38,7 +38,8 @@ TEST(StatusBox, ASlowLoadShowsItGrowingThenHidesIt) {
     int changes = 0;
     QElapsedTimer still;
     still.start();
-    while (still.elapsed() < 200) {
+    // Growth steps come every few milliseconds; a busy machine may hold one back a while.
+    while (still.elapsed() < test_time::scaledMs(200)) {
         QTest::qWait(1);
         if (box.size() != last) {
             last = box.size();
