@@ -30,7 +30,8 @@ TEST(StatusBox, ASlowLoadShowsItGrowingThenHidesIt) {
     box.loadStarted();
     box.showStatus("Loading field ... ");
     WAIT_UNTIL(box.isVisible());
-    EXPECT_GE(clock.elapsed(), status_look::kAppearDelayMs);
+    // The delay runs on a coarse Qt timer, which may end up to 5 % early.
+    EXPECT_GE(clock.elapsed(), status_look::kAppearDelayMs * 95 / 100);
     const QSize first = box.size();
 
     // The full box: the last size it takes, once the growth has ended.
