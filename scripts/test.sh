@@ -50,7 +50,10 @@ step "test with sanitizers" ctest --test-dir build-sanitize --output-on-failure 
 step "build with ThreadSanitizer" bash -c "cmake -S . -B build-tsan -DTESSARINE_WERROR=ON \
     -DTESSARINE_TSAN=ON -DTESSARINE_BUILD_BENCH=OFF >/dev/null &&
     cmake --build build-tsan -j$jobs --target tessarine_tsan_tests"
-step "test with ThreadSanitizer" ctest --test-dir build-tsan --output-on-failure -j"$jobs"
+# The master engine's whole game runs for minutes under the sanitizer; the other engine tests
+# drive the same threads of the front end.
+step "test with ThreadSanitizer" ctest --test-dir build-tsan --output-on-failure -j"$jobs" \
+    -E '^EngineWindowsTest\.TheMasterEngineIsOfferedFirstAndBeatsTheGoodLevelOnTheBoard$'
 
 # ---- fuzz replay ----------------------------------------------------------------------------
 # The fuzzers' stored inputs, replayed by their own script when it is there; it needs clang.
