@@ -40,8 +40,14 @@ std::string fakeEngine(const std::string& mode) {
     return std::string(FAKE_ENGINE_DIR) + "/fake_engine-" + mode;
 }
 
+// The scripted engines are Python programs, which a busy machine can take seconds to start.
+constexpr int kEngineStartMs = 30000;
+
 class EngineWindowsTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        AboutProbe::setAllowance(std::chrono::milliseconds(test_time::scaledMs(kEngineStartMs)));
+    }
     void TearDown() override { close(); }
 
     // The game's windows with these engine settings; false when the skins are not built.
@@ -258,7 +264,9 @@ TEST_F(EngineWindowsTest, TheMasterEngineIsOfferedFirstAndBeatsTheGoodLevelOnThe
     EXPECT_TRUE(choice->currentText().startsWith("Tessarine Master"));
     EXPECT_TRUE(choice->itemText(1).startsWith("Tessarine Good"));
     EXPECT_EQ(choice->itemText(2), "Another program");
-    WAIT_EQ(dialog->findChild<QLabel*>("EngineName")->text(), QString("Tessarine Master"));
+    const QLabel* name = dialog->findChild<QLabel*>("EngineName");
+    WAIT_UNTIL_WITHIN(name->text() != QString("(asking...)"), kEngineStartMs);
+    EXPECT_EQ(name->text(), QString("Tessarine Master"));
     // Kept as no path: whatever the strongest bundled engine is where the game is installed.
     EXPECT_EQ(dialog->chosen().path, "");
 }
@@ -281,7 +289,7 @@ TEST_F(EngineWindowsTest, AnEngineThatMisbehavesHandsItsSideToThePlayer) {
         WAIT_EQ(session().state(), GameState::Playing);
         humanPlays({0, 0});
         EXPECT_EQ(session().playerKind(Side::O), PlayerKind::Computer);
-        WAIT_EQ(session().playerKind(Side::O), PlayerKind::Human);
+        WAIT_UNTIL_WITHIN(session().playerKind(Side::O) == PlayerKind::Human, kEngineStartMs);
         WAIT_UNTIL(windows->engineMessage() && windows->engineMessage()->isVisible());
         const std::string text = windows->engineMessage()->text().toStdString();
         EXPECT_NE(text.find(c.words), std::string::npos) << text;
@@ -329,7 +337,9 @@ TEST_F(EngineWindowsTest, TheEnginesDialogChoosesTheEngineAndTheSideAndTheLogSho
     WAIT_UNTIL(dialog->isVisible());
     EXPECT_EQ(dialog->findChild<QLineEdit*>("EnginePath")->text().toStdString(),
               fakeEngine("good"));
-    WAIT_EQ(dialog->findChild<QLabel*>("EngineName")->text(), QString("fake-good"));
+    const QLabel* name = dialog->findChild<QLabel*>("EngineName");
+    WAIT_UNTIL_WITHIN(name->text() != QString("(asking...)"), kEngineStartMs);
+    EXPECT_EQ(name->text(), QString("fake-good"));
     EXPECT_EQ(dialog->findChild<QComboBox*>("EngineChoice")->currentText(), "Another program");
 
     dialog->findChild<QCheckBox*>("EngineX")->setChecked(true);
@@ -341,7 +351,8 @@ TEST_F(EngineWindowsTest, TheEnginesDialogChoosesTheEngineAndTheSideAndTheLogSho
 
     // X was the person's: it is the computer's now, and the engine moves for it.
     EXPECT_EQ(session().playerKind(Side::X), PlayerKind::Computer);
-    WAIT_EQ(top(), 1);
+    WAIT_UNTIL_WITHIN(top() >= 1, kEngineStartMs);
+    EXPECT_EQ(top(), 1);
     // The engine's top left cell on a 20 by 20 board around the centre.
     EXPECT_EQ(board.cellAt(-9, 9), CellValue::X);
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "game/recording_view.h"
+#include "test_time.h"
 
 namespace tessarine::game {
 namespace {
@@ -32,7 +33,8 @@ public:
 
     std::optional<ComputerAnswer> pop(std::chrono::milliseconds timeout = 10s) {
         std::unique_lock lock(m_mutex);
-        if (!m_arrived.wait_for(lock, timeout, [this] { return !m_answers.empty(); })) {
+        if (!m_arrived.wait_for(lock, test_time::scaled(timeout),
+                                [this] { return !m_answers.empty(); })) {
             return std::nullopt;
         }
         ComputerAnswer answer = m_answers.front();

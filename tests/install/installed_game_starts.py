@@ -30,7 +30,9 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "program"))
+import children  # noqa: E402
 from screen_cells import Screen, centre  # noqa: E402
+from time_scale import scaled  # noqa: E402
 from x_session import SYSTEM_LEAKS, TIMEOUT, Display, start_xvfb  # noqa: E402
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
@@ -44,7 +46,7 @@ def fail(why):
 
 def install(cmake, build, prefix):
     done = subprocess.run([cmake, "--install", build, "--prefix", prefix], capture_output=True,
-                          text=True, timeout=120)
+                          text=True, timeout=scaled(120))
     if done.returncode != 0:
         fail(f"cmake --install ended with {done.returncode}:\n{done.stdout}\n{done.stderr}")
 
@@ -104,7 +106,8 @@ def validate(entry, metainfo, prefix):
         if shutil.which(tool) is None:
             print(f"note: {tool} is not installed; not run")
             continue
-        done = subprocess.run([tool, *arguments], capture_output=True, text=True, timeout=60)
+        done = subprocess.run([tool, *arguments], capture_output=True, text=True,
+                              timeout=scaled(60))
         if done.returncode != 0:
             fail(f"{tool} {' '.join(arguments)}:\n{done.stdout}{done.stderr}")
 
@@ -192,11 +195,17 @@ class Game:
         return len(set(data[i] for i in range(0, len(data), 2))) > 2
 
     def quit(self, window):
-        self.display.xdotool("windowfocus", window)
-        self.display.keys("F10")
-        try:
-            code = self.game.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
+        # F10 again every few seconds: a key that came before the game took the focus is lost.
+        deadline = time.monotonic() + TIMEOUT
+        code = None
+        while code is None and time.monotonic() < deadline:
+            self.display.xdotool("windowfocus", window)
+            self.display.keys("F10")
+            try:
+                code = self.game.wait(timeout=scaled(5))
+            except subprocess.TimeoutExpired:
+                pass
+        if code is None:
             self.fail("the game did not end after F10")
         if code != 0:
             self.fail(f"the game ended with {code}")
@@ -223,7 +232,7 @@ def window_class(display, window):
     if shutil.which("xprop") is None:
         return None
     out = subprocess.run(["xprop", "-id", window, "WM_CLASS"], env=display.env,
-                         capture_output=True, text=True, timeout=10).stdout
+                         capture_output=True, text=True, timeout=scaled(10)).stdout
     names = shlex.split(out.partition("=")[2].replace(",", " "))
     return names[-1] if names else ""
 
@@ -239,11 +248,21 @@ def first_run(program, display, folder, wm_class):
                 game.fail(f"the window's class is {actual!r}, the menu entry expects {wm_class!r}")
         display.xdotool("windowfocus", window)
         x, y = centre(origin, 12, 11)
-        display.xdotool("mousemove", str(x), str(y), "click", "1")
+        # Clicked again every few seconds until the mark is there: a click that came before the
+        # game had begun is not a move. A click on the placed mark changes nothing.
+        clicked = [0.0]
+
+        def placed(condition):
+            if condition():
+                return True
+            if time.monotonic() - clicked[0] > scaled(3):
+                display.xdotool("mousemove", str(x), str(y), "click", "1")
+                clicked[0] = time.monotonic()
+            return False
         if shutil.which("import"):
-            game.wait("X mark in the clicked cell",
-                      lambda: Screen(display.env).board(origin, [(12, 11)]) == {(12, 11): "X"})
-        game.wait("sound of the move", game.sounded)
+            game.wait("X mark in the clicked cell", lambda: placed(
+                lambda: Screen(display.env).board(origin, [(12, 11)]) == {(12, 11): "X"}))
+        game.wait("sound of the move", lambda: placed(game.sounded))
         game.quit(window)
     finally:
         game.close()
@@ -286,6 +305,7 @@ def main():
     parser.add_argument("--id", required=True)
     parser.add_argument("--program", action="append", default=["tessarine"])
     args = parser.parse_args()
+    children.end_in_time()
 
     prefix = tempfile.mkdtemp(prefix="tessarine-install-")
     folder = tempfile.mkdtemp(prefix="tessarine-home-")

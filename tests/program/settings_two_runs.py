@@ -20,6 +20,8 @@ import sys
 import tempfile
 import time
 
+import children
+from time_scale import scaled
 from x_session import Display, run_game, start_xvfb
 
 
@@ -54,7 +56,7 @@ def choose(display):
     display.keys(*["Tab"] * 5, "Left", "Tab", "End", "Return")
     display.gone("Options")
     # The new skin loads beside the running game before the windows come back.
-    time.sleep(1.5)
+    time.sleep(scaled(1.5))
     display.xdotool("windowfocus", display.window("Tessarine"))
 
 
@@ -111,6 +113,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     program = os.path.abspath(sys.argv[1])
+    children.end_in_time()
     for tool in ("Xvfb", "xdotool"):
         if shutil.which(tool) is None:
             print(f"SKIP: {tool} is not installed")

@@ -21,6 +21,7 @@
 #include "sound/sound_bank.h"
 #include "sound/wav_builder.h"
 #include "sound/wav_image.h"
+#include "test_time.h"
 
 namespace tessarine::sound {
 namespace {
@@ -73,7 +74,7 @@ protected:
     // writes at its own pace, so the test waits for the bytes, not for a time; the deadline is
     // only for a sound that never comes.
     std::optional<Found> waitFor(const Finder& finder) const {
-        const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = steady_clock::now() + test_time::scaled(std::chrono::seconds(20));
         while (steady_clock::now() < deadline) {
             if (auto found = finder(written())) {
                 return found;
@@ -237,7 +238,7 @@ TEST_F(SdlSoundPlayerTest, ThePlayerOpenedAsideIsHeardOnceReady) {
     EXPECT_FALSE(player.ready());
     player.open();
     player.play(SoundEntry::Victory);  // heard or not, depending on the race: never a fault
-    const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = steady_clock::now() + test_time::scaled(std::chrono::seconds(20));
     while (!player.ready() && steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -15,7 +15,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "tools", "match", "gomocup_match.py")
 FAKE_ENGINE = os.path.join(HERE, "match_fake_engine.py")
 sys.path.insert(0, os.path.dirname(SCRIPT))
+sys.path.insert(0, os.path.join(HERE, "..", "program"))
 import gomocup_match as match  # noqa: E402
+import children  # noqa: E402
+from time_scale import SCALE, scaled  # noqa: E402
 
 PBRAIN = None  # set from the command line
 
@@ -108,8 +111,11 @@ class RefereeTest(unittest.TestCase):
         return path
 
     def play(self, engine_a, engine_b, number=1):
+        # The scripted engines are Python programs: a busy machine delays their answers. The
+        # slow one sleeps 5 s, longer than any margin a test run is given.
         settings = match.MatchSettings(engine_a, engine_b, "faulty", "fair", size=10,
-                                       turn_ms=50, margin_ms=400, match_ms=0, start_ms=5000)
+                                       turn_ms=50, margin_ms=int(400 * min(SCALE, 10)),
+                                       match_ms=0, start_ms=int(5000 * SCALE))
         opening = match.opening_for_pair(3, 0, (4, 4), settings.size)
         return match.Game(settings, number, opening, a_is_x=(number % 2 == 1)).play()
 
@@ -157,7 +163,7 @@ class MatchOfPbrainTessarineTest(unittest.TestCase):
                  "--seed", "7", "--a-info", "tessarine_level 0", "--b-info",
                  "tessarine_level 2", "--a-name", "easy", "--b-name", "good",
                  "--psq-dir", records],
-                capture_output=True, text=True, timeout=120, check=True).stdout
+                capture_output=True, text=True, timeout=scaled(120), check=True).stdout
             game_lines = [line for line in output.splitlines() if line.startswith("game ")]
             self.assertEqual(len(game_lines), 2, output)
             for line in game_lines:
@@ -175,4 +181,5 @@ class MatchOfPbrainTessarineTest(unittest.TestCase):
 if __name__ == "__main__":
     if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
         PBRAIN = sys.argv.pop(1)
+    children.end_in_time()
     unittest.main()

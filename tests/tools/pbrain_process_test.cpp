@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pbrain/brain_session.h"
+#include "test_time.h"
 #include "tools/engine_process.h"
 #include "tools/referee_grid.h"
 
@@ -18,7 +19,7 @@ namespace tessarine::pbrain {
 namespace {
 
 // Generous, for sanitizer builds on a busy machine; a move takes milliseconds.
-constexpr std::chrono::seconds kReplyTimeout{30};
+const std::chrono::milliseconds kReplyTimeout = test_time::scaled(std::chrono::seconds(30));
 
 std::unique_ptr<EngineProcess> startEngine() {
     auto engine = std::make_unique<EngineProcess>(PBRAIN_TESSARINE_PATH);

@@ -170,8 +170,9 @@ TEST_F(FieldWindowTest, LongFramesLeaveTheWindowAnswering) {
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
-    // The click returns at once; the frames run on the window's timer.
-    EXPECT_LT(clock.elapsed(), 1000);
+    // The click returns at once, long before the thirty seconds of frames; they run on the
+    // window's timer.
+    EXPECT_LT(clock.elapsed(), test_time::scaledMs(1000));
     EXPECT_EQ(board.cellAt(0, 0), CellValue::X);
     ASSERT_TRUE(field->presenter().animating());
 
@@ -271,11 +272,11 @@ TEST_F(FieldWindowTest, QuitEndsTheProgramInTheMiddleOfTheWinningAnimation) {
 
     bool quit = false;
     field->onQuit = [&quit] { quit = true; };
-    QElapsedTimer clock;
-    clock.start();
     QTest::keyClick(window.get(), Qt::Key_F10);
+    // The frames jumped to their end at once; the program ends after its short pause, long
+    // before the animation would have.
+    EXPECT_FALSE(field->presenter().animating());
     WAIT_UNTIL_WITHIN(quit, 1000);
-    EXPECT_LT(clock.elapsed(), 200);
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ TEST_F(MainWindowIdleTest, MessagesAndTheirAnimationRepaintOnlyTheirRectangles) 
     ASSERT_FALSE(animated.isEmpty()) << "MainSkin has animated messages";
     QTest::qWait(50);
     PaintRecorder recorder(*window);
-    QTest::qWait(std::max(10, skin.main.tickTime) * 6);
-    ASSERT_FALSE(recorder.regions.empty());
+    // A few of the animation's ticks.
+    WAIT_UNTIL(recorder.regions.size() >= 3);
     EXPECT_TRUE((recorder.all() - animated - focusArea()).isEmpty());
     expectShowsWholeComposition("after animation ticks");
 
@@ -199,8 +199,9 @@ TEST_F(MainWindowIdleTest, AButtonChangeRepaintsTheButtonOnly) {
 TEST_F(MainWindowIdleTest, AChangedSceneIsDrawnEvenUnannounced) {
     scene.clockMs = {3'000, 4'000};
     scene.fieldWindow = {20, 50, 300, 400};
+    PaintRecorder recorder(*window);
     window->update(0, 0, 1, 1);
-    QTest::qWait(50);
+    WAIT_UNTIL(!recorder.regions.empty());
     expectShowsWholeComposition("after the scene changed");
 }
 

@@ -30,7 +30,8 @@ TEST(StatusBox, ASlowLoadShowsItGrowingThenHidesIt) {
     box.loadStarted();
     box.showStatus("Loading field ... ");
     WAIT_UNTIL(box.isVisible());
-    EXPECT_GE(clock.elapsed(), status_look::kAppearDelayMs);
+    // The delay runs on a coarse Qt timer, which may end up to 5 % early.
+    EXPECT_GE(clock.elapsed(), status_look::kAppearDelayMs * 95 / 100);
     const QSize first = box.size();
 
     // The full box: the last size it takes, once the growth has ended.
@@ -38,7 +39,8 @@ TEST(StatusBox, ASlowLoadShowsItGrowingThenHidesIt) {
     int changes = 0;
     QElapsedTimer still;
     still.start();
-    while (still.elapsed() < 200) {
+    // Growth steps come every few milliseconds; a busy machine may hold one back a while.
+    while (still.elapsed() < test_time::scaledMs(200)) {
         QTest::qWait(1);
         if (box.size() != last) {
             last = box.size();

@@ -8,7 +8,7 @@ namespace tessarine::engine {
 
 namespace {
 
-constexpr int kAboutAllowanceMs = 3000;
+std::chrono::milliseconds aboutAllowance{3000};
 
 }  // namespace
 
@@ -34,10 +34,14 @@ AboutProbe::AboutProbe(const QString& program, std::function<void(const QString&
                 this, [this] { finish({}); }, Qt::QueuedConnection);
         });
     m_channel->writeLine("ABOUT");
-    m_timeout.start(kAboutAllowanceMs);
+    m_timeout.start(aboutAllowance);
 }
 
 AboutProbe::~AboutProbe() = default;
+
+void AboutProbe::setAllowance(std::chrono::milliseconds allowance) {
+    aboutAllowance = allowance;
+}
 
 void AboutProbe::finish(const QString& name) {
     if (m_finished) {

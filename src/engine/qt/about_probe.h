@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,10 @@ class AboutProbe : public QObject {
 public:
     AboutProbe(const QString& program, std::function<void(const QString& name)> done);
     ~AboutProbe() override;
+
+    // How long the probes started from now on wait for the name. A few seconds suit a player;
+    // a test on a busy machine starting a scripted engine gives it longer. Window thread only.
+    static void setAllowance(std::chrono::milliseconds allowance);
 
 private:
     void finish(const QString& name);

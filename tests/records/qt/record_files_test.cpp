@@ -59,10 +59,12 @@ protected:
     // The dialog a command opened, once it shows.
     QFileDialog* dialogNamed(const char* name) {
         QFileDialog* dialog = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            dialog = windows->mainWindow().findChild<QFileDialog*>(QString::fromLatin1(name));
-            return dialog != nullptr && dialog->isVisible();
-        });
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                dialog = windows->mainWindow().findChild<QFileDialog*>(QString::fromLatin1(name));
+                return dialog != nullptr && dialog->isVisible();
+            },
+            test_time::scaledMs(5000));
         EXPECT_TRUE(shown) << name;
         return shown ? dialog : nullptr;
     }
