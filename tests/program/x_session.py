@@ -1,6 +1,7 @@
 """Running the real program on a private Xvfb display and playing it with xdotool, as a player
 would with the keyboard and the mouse."""
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -46,10 +47,22 @@ def _accepts_clients(xvfb, display):
     return False
 
 
+def _unused_display_number():
+    """A display number no server holds now, drawn from a wide range: the lowest free one, which
+    Xvfb would pick, is the one a server that a test has just ended may still be giving up, and a
+    client could meet that server instead of ours."""
+    while True:
+        number = random.randrange(200, 30000)
+        if not any(os.path.exists(path) for path in (f"/tmp/.X{number}-lock",
+                                                      f"/tmp/.X11-unix/X{number}")):
+            return number
+
+
 def _launch_xvfb():
     read_end, write_end = os.pipe()
-    xvfb = owned_processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                  "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+    xvfb = owned_processes.start(["Xvfb", f":{_unused_display_number()}", "-displayfd",
+                                  str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+                                  "tcp"], pass_fds=(write_end,),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
