@@ -48,9 +48,9 @@ def _accepts_clients(xvfb, display):
 
 
 def _unused_display_number():
-    """A display number no server holds now, drawn from a wide range: the lowest free one, which
-    Xvfb would pick, is the one a server that a test has just ended may still be giving up, and a
-    client could meet that server instead of ours."""
+    """A display number no server holds now, drawn from a wide range rather than the lowest free
+    one, so that a test never contends for a number with a server another test or program is just
+    starting or ending."""
     while True:
         number = random.randrange(200, 30000)
         if not any(os.path.exists(path) for path in (f"/tmp/.X{number}-lock",
@@ -60,9 +60,12 @@ def _unused_display_number():
 
 def _launch_xvfb():
     read_end, write_end = os.pipe()
+    # -noreset: by default the server resets when its last client leaves, and a game started
+    # then (after the readiness probe, or after the previous game of the same test) finds no
+    # display to connect to.
     xvfb = owned_processes.start(["Xvfb", f":{_unused_display_number()}", "-displayfd",
-                                  str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-                                  "tcp"], pass_fds=(write_end,),
+                                  str(write_end), "-noreset", "-screen", "0", "1280x1024x24",
+                                  "-nolisten", "tcp"], pass_fds=(write_end,),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
