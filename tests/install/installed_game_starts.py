@@ -143,7 +143,7 @@ class Game:
         self.audio = os.path.join(folder, "audio.raw")
         env = dict(display.env, XDG_CONFIG_HOME=folder, QT_QPA_PLATFORM="xcb",
                    SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.audio,
-                   LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}")
+                   LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}:print_suppressions=0")
         self.log = open(os.path.join(folder, "game.log"), "w+")
         self.game = subprocess.Popen([program], env=env, cwd=folder, stdout=self.log,
                                      stderr=self.log)

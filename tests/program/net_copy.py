@@ -50,7 +50,7 @@ class Copy:
         asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "quarantine_size_mb=16"]))
         self.env = dict(self.display.env, XDG_CONFIG_HOME=self.folder, QT_QPA_PLATFORM="xcb",
                         SDL_AUDIODRIVER=sound_driver, TESSARINE_NET_PORT=str(port),
-                        LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}", ASAN_OPTIONS=asan,
+                        LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}:print_suppressions=0", ASAN_OPTIONS=asan,
                         **(env or {}))
         if sound_driver is None:
             del self.env["SDL_AUDIODRIVER"]

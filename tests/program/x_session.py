@@ -117,7 +117,7 @@ def launch_game(program, display, config, audio=None):
     opened for reading back; the caller ends both. `audio` is a file that SDL's disk driver
     writes the sound output to."""
     env = dict(display.env, XDG_CONFIG_HOME=config, QT_QPA_PLATFORM="xcb",
-               SDL_AUDIODRIVER="dummy", LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}")
+               SDL_AUDIODRIVER="dummy", LSAN_OPTIONS=f"suppressions={SYSTEM_LEAKS}:print_suppressions=0")
     if audio:
         env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio)
     log = open(os.path.join(config, "game.log"), "w+")
