@@ -82,7 +82,9 @@ def _launch_xvfb():
 
 class Display:
     def __init__(self, name):
-        self.env = dict(os.environ, DISPLAY=name)
+        # No session bus: without one, the accessibility bridge of each program started here
+        # would autolaunch one by forking, which can hang a sanitizer build's child.
+        self.env = dict(os.environ, DISPLAY=name, DBUS_SESSION_BUS_ADDRESS="disabled:")
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
