@@ -43,7 +43,7 @@ Position makePosition(int stones, unsigned seed) {
         Move m{near(random), near(random)};
         if (placed >= 3) {
             m = tessarine::search::chooseMasterMove(p.board, p.toMove,
-                                                    tessarine::ai::WinRule::FiveOrMore,
+                                                    tessarine::board::WinRule::FiveOrMore,
                                                     {std::chrono::hours(1), 3})
                     .move;
         }
@@ -59,7 +59,7 @@ Position makePosition(int stones, unsigned seed) {
 
 bool isDecided(const Position& position) {
     const tessarine::search::SearchReport report = tessarine::search::chooseMasterMove(
-        position.board, position.toMove, tessarine::ai::WinRule::FiveOrMore,
+        position.board, position.toMove, tessarine::board::WinRule::FiveOrMore,
         {std::chrono::hours(1), 2});
     return report.depth < 2 || report.score >= tessarine::search::kWinThreshold ||
            report.score <= -tessarine::search::kWinThreshold;
@@ -76,7 +76,7 @@ void masterMove(benchmark::State& state, const Position& position) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const tessarine::search::SearchReport report =
-            engine->choose(position.board, position.toMove, tessarine::ai::WinRule::FiveOrMore,
+            engine->choose(position.board, position.toMove, tessarine::board::WinRule::FiveOrMore,
                            {std::chrono::milliseconds(100), 64});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         nodes += report.nodes;
@@ -93,7 +93,7 @@ void masterMove(benchmark::State& state, const Position& position) {
 
 // One stone placed and taken back, with every pattern kept up to date.
 void incrementalUpdate(benchmark::State& state, const Position& position) {
-    tessarine::search::SearchBoard board(position.board, tessarine::ai::WinRule::FiveOrMore);
+    tessarine::search::SearchBoard board(position.board, tessarine::board::WinRule::FiveOrMore);
     std::vector<int> cells;
     for (const int index : board.windowCells()) {
         if (board.isEmpty(index) && board.isNearStones(index)) {
@@ -111,7 +111,8 @@ void incrementalUpdate(benchmark::State& state, const Position& position) {
 
 // The same two changes, each followed by reading every empty cell's patterns from its cells.
 void scratchUpdate(benchmark::State& state, const Position& position) {
-    const tessarine::search::SearchBoard board(position.board, tessarine::ai::WinRule::FiveOrMore);
+    const tessarine::search::SearchBoard board(position.board,
+                                               tessarine::board::WinRule::FiveOrMore);
     for (auto _ : state) {
         for (int change = 0; change < 2; ++change) {
             for (const int index : board.windowCells()) {

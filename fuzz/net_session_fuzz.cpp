@@ -13,12 +13,12 @@
 #include "board/cell_value.h"
 #include "field_fixture.h"
 #include "fuzz_check.h"
-#include "game/commands.h"
 #include "net/net_message.h"
 #include "net/net_session.h"
 #include "net/net_stream_reader.h"
 #include "net_session_script.h"
 #include "pieces.h"
+#include "vocabulary/commands.h"
 
 using namespace tessarine;
 

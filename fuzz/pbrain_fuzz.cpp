@@ -111,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pbrain::BrainSession session(
         data[0],
         [](const board::Board& board, board::Side, ai::SkillLevel, const ai::GameProgress&,
-           ai::RandomSource&, ai::WinRule) { return firstEmpty(board); },
+           ai::RandomSource&, board::WinRule) { return firstEmpty(board); },
         program,
-        [](const board::Board& board, board::Side, ai::WinRule, std::chrono::milliseconds) {
+        [](const board::Board& board, board::Side, board::WinRule, std::chrono::milliseconds) {
             search::SearchReport report;
             report.move = firstEmpty(board);
             return report;

@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <filesystem>
 
+#include "app/qt/field_window.h"
 #include "board/board.h"
-#include "game/qt/field_window.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "ui/qt/main_window.h"

@@ -155,7 +155,7 @@ std::optional<Move> replyToFirstMove(const board::Board& board, Move first, Rand
 
 }  // namespace
 
-std::optional<Move> findCompletingCell(const board::Board& board, Side side, WinRule rule) {
+std::optional<Move> findCompletingCell(const board::Board& board, Side side, board::WinRule rule) {
     return findCompletingCell(BoardSnapshot(board), side, rule);
 }
 
@@ -164,7 +164,7 @@ SearchResult searchBestCells(const board::Board& board, Side side, SkillLevel sk
 }
 
 Move chooseComputerMove(const board::Board& board, Side side, SkillLevel skill,
-                        const GameProgress& progress, RandomSource& random, WinRule rule) {
+                        const GameProgress& progress, RandomSource& random, board::WinRule rule) {
     if (progress.movesMade == 0) {
         return {0, 0};
     }

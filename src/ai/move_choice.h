@@ -6,11 +6,11 @@
 #include "ai/candidate_list.h"
 #include "ai/cell_assessment.h"
 #include "ai/random_source.h"
-#include "ai/skill_level.h"
-#include "ai/win_rule.h"
 #include "board/board.h"
 #include "board/cell_value.h"
 #include "board/move.h"
+#include "board/win_rule.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::ai {
 
@@ -37,12 +37,12 @@ struct SearchResult {
 // judgement of the other cells is the same under both rules.
 board::Move chooseComputerMove(const board::Board& board, board::Side side, SkillLevel skill,
                                const GameProgress& progress, RandomSource& random,
-                               WinRule rule = WinRule::FiveOrMore);
+                               board::WinRule rule = board::WinRule::FiveOrMore);
 
 // The first empty cell, scanning columns from minX - 1 to maxX + 1 and each column from
 // minY - 1 up to maxY + 1, where `side` would complete a winning line under `rule`.
 std::optional<board::Move> findCompletingCell(const board::Board& board, board::Side side,
-                                              WinRule rule = WinRule::FiveOrMore);
+                                              board::WinRule rule = board::WinRule::FiveOrMore);
 
 // The judgement of every empty cell of the window minX - 2 .. maxX + 2, minY - 2 .. maxY + 2.
 SearchResult searchBestCells(const board::Board& board, board::Side side, SkillLevel skill);

@@ -376,7 +376,7 @@ int neighbourRun(const BoardSnapshot& board, std::int32_t x, std::int32_t y, Sid
     });
 }
 
-std::optional<Move> findCompletingCell(const BoardSnapshot& board, Side side, WinRule rule) {
+std::optional<Move> findCompletingCell(const BoardSnapshot& board, Side side, board::WinRule rule) {
     const auto offsets = axisOffsets(board);
     for (std::int32_t x = board.minX() - 1; x <= board.maxX() + 1; ++x) {
         for (std::int32_t y = board.minY() - 1; y <= board.maxY() + 1; ++y) {
@@ -385,7 +385,7 @@ std::optional<Move> findCompletingCell(const BoardSnapshot& board, Side side, Wi
                 continue;
             }
             const bool completes =
-                rule == WinRule::ExactlyFive
+                rule == board::WinRule::ExactlyFive
                     ? makesExactlyFiveAt(board, index, offsets, side)
                     : neighbourRunAt(board, index, offsets, side) >= board::winLength - 1;
             if (completes) {

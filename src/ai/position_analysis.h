@@ -7,10 +7,10 @@
 
 #include "ai/board_snapshot.h"
 #include "ai/cell_assessment.h"
-#include "ai/skill_level.h"
-#include "ai/win_rule.h"
 #include "board/cell_value.h"
 #include "board/move.h"
+#include "board/win_rule.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::ai {
 
@@ -69,7 +69,7 @@ void strongerSideFirst(CellAssessment& assessment);
 // or under ExactlyFive a line of exactly winLength (a cell that only makes six or more is not
 // one).
 std::optional<board::Move> findCompletingCell(const BoardSnapshot& board, board::Side side,
-                                              WinRule rule = WinRule::FiveOrMore);
+                                              board::WinRule rule = board::WinRule::FiveOrMore);
 
 // The longest run of `side`'s marks adjoining (x, y) along one axis, capped at 5; the same as
 // board::neighbourRun on the board the snapshot was taken from.

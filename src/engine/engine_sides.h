@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "board/move.h"
-#include "game/commands.h"
 #include "game/game_session.h"
 #include "settings/engine_settings.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::engine {
 

@@ -8,10 +8,10 @@
 
 #include "ai/move_choice.h"
 #include "ai/random_source.h"
-#include "ai/skill_level.h"
 #include "board/board.h"
 #include "board/move.h"
 #include "game/game_session.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::game {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/game_session.h"
-#include "settings/feedback_event.h"
-#include "skin/skin_cursor.h"
+#include "vocabulary/feedback_event.h"
+#include "vocabulary/skin_cursor.h"
 
 namespace tessarine::game {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "ai/skill_level.h"
 #include "game/game_state.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::game {
 

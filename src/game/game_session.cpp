@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "skin/button_group_names.h"
+#include "vocabulary/button_group_names.h"
 
 namespace tessarine::game {
 

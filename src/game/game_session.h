@@ -8,7 +8,6 @@
 
 #include "ai/move_choice.h"
 #include "ai/random_source.h"
-#include "ai/skill_level.h"
 #include "board/board.h"
 #include "board/cell_value.h"
 #include "board/move.h"
@@ -21,6 +20,7 @@
 #include "game/peer_link.h"
 #include "game/prompter.h"
 #include "game/tournament_link.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::game {
 

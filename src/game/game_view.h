@@ -5,9 +5,9 @@
 
 #include "board/cell_value.h"
 #include "board/move.h"
-#include "game/commands.h"
-#include "settings/feedback_event.h"
-#include "skin/skin_message.h"
+#include "vocabulary/commands.h"
+#include "vocabulary/feedback_event.h"
+#include "vocabulary/skin_message.h"
 
 namespace tessarine::game {
 

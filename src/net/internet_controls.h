@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "ui/options_controls.h"
+#include "vocabulary/dialog_control.h"
 
 namespace tessarine::net {
 

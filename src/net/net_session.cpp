@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "skin/button_group_names.h"
+#include "vocabulary/button_group_names.h"
 
 namespace tessarine::net {
 

@@ -7,15 +7,15 @@
 #include <string_view>
 
 #include "board/cell_value.h"
-#include "game/commands.h"
 #include "game/game_session.h"
 #include "game/game_view.h"
 #include "game/peer_link.h"
 #include "net/net_message.h"
 #include "net/net_role.h"
 #include "net/net_stream_reader.h"
-#include "settings/feedback_event.h"
-#include "skin/skin_message.h"
+#include "vocabulary/commands.h"
+#include "vocabulary/feedback_event.h"
+#include "vocabulary/skin_message.h"
 
 namespace tessarine::net {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/options_controls.h"
+#include "vocabulary/dialog_control.h"
 
 namespace tessarine::net {
 

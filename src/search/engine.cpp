@@ -60,8 +60,8 @@ int fromTable(int score, int ply) {
 
 Engine::Engine(int tableBits) : m_table(tableBits), m_scans(128) {
     // The shared tables are built on first use; here rather than on the clock of a move.
-    LinePatterns::forRule(ai::WinRule::FiveOrMore);
-    LinePatterns::forRule(ai::WinRule::ExactlyFive);
+    LinePatterns::forRule(board::WinRule::FiveOrMore);
+    LinePatterns::forRule(board::WinRule::ExactlyFive);
     CellThreats::instance();
 }
 
@@ -447,7 +447,7 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     return best;
 }
 
-SearchReport Engine::choose(const board::Board& board, board::Side side, ai::WinRule rule,
+SearchReport Engine::choose(const board::Board& board, board::Side side, board::WinRule rule,
                             const SearchLimits& limits) {
     const auto start = std::chrono::steady_clock::now();
     // Bounded so that the deadline cannot overflow the clock; a day is no limit in practice.

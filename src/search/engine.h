@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ai/win_rule.h"
 #include "board/board.h"
 #include "board/cell_value.h"
+#include "board/win_rule.h"
 #include "search/master_move.h"
 #include "search/search_board.h"
 #include "search/transposition_table.h"
@@ -23,7 +23,7 @@ public:
     // `tableBits`: the transposition table holds 2^tableBits entries.
     explicit Engine(int tableBits = 20);
 
-    SearchReport choose(const board::Board& board, board::Side side, ai::WinRule rule,
+    SearchReport choose(const board::Board& board, board::Side side, board::WinRule rule,
                         const SearchLimits& limits);
 
 private:

@@ -25,7 +25,7 @@ int lineIndex(const Line& line) {
 // Whether the own run through the centre wins. Every run of exactly five through the centre
 // lies within four cells of it, so both its ends are inside the span; a run reaching the span's
 // edge is at least six long.
-bool isFive(const Line& line, ai::WinRule rule) {
+bool isFive(const Line& line, board::WinRule rule) {
     int length = 1;
     for (int i = kCentre - 1; i >= 0 && line[static_cast<std::size_t>(i)] == kOwn; --i) {
         ++length;
@@ -33,12 +33,12 @@ bool isFive(const Line& line, ai::WinRule rule) {
     for (int i = kCentre + 1; i < kSpan && line[static_cast<std::size_t>(i)] == kOwn; ++i) {
         ++length;
     }
-    return rule == ai::WinRule::ExactlyFive ? length == 5 : length >= 5;
+    return rule == board::WinRule::ExactlyFive ? length == 5 : length >= 5;
 }
 
 class Builder {
 public:
-    Builder(ai::WinRule rule, std::array<std::uint8_t, 59049>& out) : m_rule(rule), m_out(out) {
+    Builder(board::WinRule rule, std::array<std::uint8_t, 59049>& out) : m_rule(rule), m_out(out) {
         m_out.fill(kUnknown);
     }
 
@@ -100,13 +100,13 @@ private:
         }
     }
 
-    ai::WinRule m_rule;
+    board::WinRule m_rule;
     std::array<std::uint8_t, 59049>& m_out;
 };
 
 }  // namespace
 
-LinePatterns::LinePatterns(ai::WinRule rule) {
+LinePatterns::LinePatterns(board::WinRule rule) {
     Builder builder(rule, m_patterns);
     for (int index = 0; index < kLines; ++index) {
         Line line{};
@@ -133,10 +133,10 @@ LinePatterns::LinePatterns(ai::WinRule rule) {
     }
 }
 
-const LinePatterns& LinePatterns::forRule(ai::WinRule rule) {
-    static const LinePatterns fiveOrMore(ai::WinRule::FiveOrMore);
-    static const LinePatterns exactlyFive(ai::WinRule::ExactlyFive);
-    return rule == ai::WinRule::ExactlyFive ? exactlyFive : fiveOrMore;
+const LinePatterns& LinePatterns::forRule(board::WinRule rule) {
+    static const LinePatterns fiveOrMore(board::WinRule::FiveOrMore);
+    static const LinePatterns exactlyFive(board::WinRule::ExactlyFive);
+    return rule == board::WinRule::ExactlyFive ? exactlyFive : fiveOrMore;
 }
 
 }  // namespace tessarine::search

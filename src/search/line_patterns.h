@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ai/win_rule.h"
+#include "board/win_rule.h"
 
 namespace tessarine::search {
 
@@ -37,7 +37,7 @@ constexpr int keySlot(int offset) {
 // read-only by every engine (the build is thread-safe).
 class LinePatterns {
 public:
-    static const LinePatterns& forRule(ai::WinRule rule);
+    static const LinePatterns& forRule(board::WinRule rule);
 
     // `sideIndex` 0 for X, 1 for O. A stone of the other side and a wall both end the line.
     Pattern at(LineKey key, int sideIndex) const {
@@ -46,7 +46,7 @@ public:
         return static_cast<Pattern>(m_patterns[low + 243u * high]);
     }
 
-    explicit LinePatterns(ai::WinRule rule);
+    explicit LinePatterns(board::WinRule rule);
 
 private:
     // One entry per line seen from the side placing the centre stone: each of the ten

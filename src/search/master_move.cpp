@@ -4,7 +4,7 @@
 
 namespace tessarine::search {
 
-SearchReport chooseMasterMove(const board::Board& board, board::Side side, ai::WinRule rule,
+SearchReport chooseMasterMove(const board::Board& board, board::Side side, board::WinRule rule,
                               const SearchLimits& limits) {
     // A table of 2^18 entries: a few megabytes, enough for one move's search.
     Engine engine(18);

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdint>
 
-#include "ai/win_rule.h"
 #include "board/board.h"
 #include "board/cell_value.h"
 #include "board/move.h"
+#include "board/win_rule.h"
 
 namespace tessarine::search {
 
@@ -30,7 +30,7 @@ inline constexpr std::int32_t kWinThreshold = kWinScore - 1000;
 // The master's move for `side` on `board` (stones of both sides; Wall cells end lines). Never
 // changes the board and answers within `limits.time`; when `limits.maxDepth` is reached first,
 // the answer depends on the position alone. Safe to call from any thread.
-SearchReport chooseMasterMove(const board::Board& board, board::Side side, ai::WinRule rule,
+SearchReport chooseMasterMove(const board::Board& board, board::Side side, board::WinRule rule,
                               const SearchLimits& limits);
 
 }  // namespace tessarine::search

@@ -41,7 +41,7 @@ void capSpan(std::int64_t& low, std::int64_t& high, const Span& focus, int cap) 
 
 }  // namespace
 
-SearchBoard::SearchBoard(const board::Board& board, ai::WinRule rule)
+SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     : m_patterns(&LinePatterns::forRule(rule)), m_threats(&CellThreats::instance()) {
     const ai::BoardSnapshot snapshot(board);
     Span xs;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "ai/win_rule.h"
 #include "board/board.h"
 #include "board/cell_value.h"
 #include "board/move.h"
+#include "board/win_rule.h"
 #include "search/cell_threats.h"
 #include "search/line_patterns.h"
 
@@ -26,7 +26,7 @@ public:
     static constexpr int kMargin = 5;          // empty cells kept around the played area
     static constexpr int kMaxWindowSide = 64;  // the window is capped to this many cells a side
 
-    SearchBoard(const board::Board& board, ai::WinRule rule);
+    SearchBoard(const board::Board& board, board::WinRule rule);
 
     int cellCount() const { return static_cast<int>(m_cells.size()); }
     // The cells inside the window, whatever they hold.

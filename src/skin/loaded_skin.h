@@ -12,9 +12,9 @@
 #include "skin/pixel.h"
 #include "skin/region.h"
 #include "skin/skin_buttons.h"
-#include "skin/skin_cursor.h"
-#include "skin/skin_message.h"
 #include "skin/system_cursor.h"
+#include "vocabulary/skin_cursor.h"
+#include "vocabulary/skin_message.h"
 
 namespace tessarine::skin {
 

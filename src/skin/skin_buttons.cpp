@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/commands.h"
 #include "skin/blit.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::skin {
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "game/game_session.h"
-#include "settings/feedback_event.h"
 #include "settings/sound_switches.h"
 #include "sound/sound_entry.h"
+#include "vocabulary/feedback_event.h"
 
 namespace tessarine::sound {
 

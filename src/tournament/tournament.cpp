@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "settings/feedback_event.h"
-#include "skin/button_group_names.h"
-#include "skin/skin_message.h"
+#include "vocabulary/button_group_names.h"
+#include "vocabulary/feedback_event.h"
+#include "vocabulary/skin_message.h"
 
 namespace tessarine::tournament {
 

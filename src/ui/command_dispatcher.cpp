@@ -5,7 +5,7 @@
 
 #include "records/psq_reader.h"
 #include "records/psq_writer.h"
-#include "skin/button_group_names.h"
+#include "vocabulary/button_group_names.h"
 
 namespace tessarine::ui {
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "ai/random_source.h"
-#include "game/commands.h"
 #include "game/game_session.h"
 #include "game/prompter.h"
 #include "net/net_session.h"
@@ -11,6 +10,7 @@
 #include "ui/field_cursor.h"
 #include "ui/field_host.h"
 #include "ui/field_presenter.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::ui {
 

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "board/move.h"
-#include "game/commands.h"
-#include "settings/feedback_event.h"
 #include "skin/geometry.h"
-#include "skin/skin_cursor.h"
-#include "skin/skin_message.h"
 #include "sound/sound_entry.h"
+#include "vocabulary/commands.h"
+#include "vocabulary/feedback_event.h"
+#include "vocabulary/skin_cursor.h"
+#include "vocabulary/skin_message.h"
 
 namespace tessarine::ui {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/commands.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::ui {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/commands.h"
 #include "game/game_view.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::ui {
 

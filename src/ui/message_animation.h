@@ -4,7 +4,7 @@
 
 #include "skin/loaded_skin.h"
 #include "skin/region.h"
-#include "skin/skin_message.h"
+#include "vocabulary/skin_message.h"
 
 namespace tessarine::ui {
 

@@ -1,7 +1,7 @@
 #include "ui/mini_map_input.h"
 
-#include "game/commands.h"
 #include "ui/picture_copy.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::ui {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "board/move.h"
-#include "settings/feedback_event.h"
 #include "skin/geometry.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_buttons.h"
 #include "ui/mini_map.h"
+#include "vocabulary/feedback_event.h"
 
 namespace tessarine::ui {
 

@@ -3,32 +3,9 @@
 #include <cstdint>
 #include <span>
 
+#include "vocabulary/dialog_control.h"
+
 namespace tessarine::ui {
-
-// The kinds of control the program's dialogs are built from.
-enum class ControlKind : std::uint8_t {
-    DefaultButton,
-    Button,
-    TabControl,
-    CheckBox,
-    GroupBox,
-    RadioButton,
-    StaticText,
-    DropDownList,  // sorted
-    ReadOnlyText,  // multi-line
-    Edit,          // one line, scrolls horizontally
-    ReadOnlyEdit,  // one line
-    CentredText,
-    Icon,
-};
-
-// One control of a dialog: its id, kind and text, and its place in dialog units.
-struct DialogControl {
-    int id;
-    ControlKind kind;
-    const char* text;
-    int x, y, width, height;
-};
 
 // A page of the Options dialog: the controls shown together under one tab, and the tab's icon.
 // The last page has no tab and is never shown.

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ai/skill_level.h"
-#include "game/commands.h"
 #include "game/game_options.h"
 #include "game/game_state.h"
 #include "settings/sound_switches.h"
+#include "vocabulary/commands.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::ui {
 

@@ -125,8 +125,8 @@ TEST(MoveChoice, ExactlyFiveIgnoresOverlinesForWinsAndThreats) {
         put(board, c.x, Side::X);
         put(board, c.o, Side::O);
         EXPECT_EQ(findCompletingCell(board, Side::X), c.fiveOrMore);
-        EXPECT_EQ(findCompletingCell(board, Side::X, WinRule::FiveOrMore), c.fiveOrMore);
-        EXPECT_EQ(findCompletingCell(board, Side::X, WinRule::ExactlyFive), c.exactlyFive);
+        EXPECT_EQ(findCompletingCell(board, Side::X, board::WinRule::FiveOrMore), c.fiveOrMore);
+        EXPECT_EQ(findCompletingCell(board, Side::X, board::WinRule::ExactlyFive), c.exactlyFive);
     }
 }
 
@@ -141,10 +141,12 @@ TEST(MoveChoice, TheWinRuleDecidesWhichCellWinsAndWhichIsBlocked) {
         LcgRandom random(3);
         const GameProgress progress{12, {0, 0}};
         EXPECT_EQ(chooseComputerMove(board, Side::X, skill, progress, random), (Move{4, 0}));
-        EXPECT_EQ(chooseComputerMove(board, Side::X, skill, progress, random, WinRule::ExactlyFive),
+        EXPECT_EQ(chooseComputerMove(board, Side::X, skill, progress, random,
+                                     board::WinRule::ExactlyFive),
                   (Move{10, -1}));
         EXPECT_EQ(chooseComputerMove(board, Side::O, skill, progress, random), (Move{4, 0}));
-        EXPECT_EQ(chooseComputerMove(board, Side::O, skill, progress, random, WinRule::ExactlyFive),
+        EXPECT_EQ(chooseComputerMove(board, Side::O, skill, progress, random,
+                                     board::WinRule::ExactlyFive),
                   (Move{10, -1}));
     }
 }

@@ -21,7 +21,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/qt/game_windows.h"
+#include "app/qt/game_windows.h"
 #include "records/psq_reader.h"
 #include "records/qt/record_files.h"
 #include "skin/skin_load.h"

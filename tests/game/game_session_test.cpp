@@ -9,7 +9,7 @@
 
 #include "game/recording_view.h"
 #include "game/session_fixture.h"
-#include "skin/button_group_names.h"
+#include "vocabulary/button_group_names.h"
 
 namespace tessarine::game {
 namespace {

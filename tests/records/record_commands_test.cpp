@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/commands.h"
 #include "records/psq_reader.h"
 #include "records/psq_writer.h"
 #include "ui/field_fixture.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::ui {
 namespace {

@@ -10,8 +10,8 @@
 #include "ai/cell_assessment.h"
 #include "ai/move_choice.h"
 #include "ai/random_source.h"
-#include "ai/skill_level.h"
 #include "board/board.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::reference {
 

@@ -63,8 +63,8 @@ TEST(LinePatterns, ClassifyWhatAStoneMakesUnderEitherRule) {
         {"..#xxC.#...", Pattern::None, Pattern::None},  // four cells between walls
         {"....oCo....", Pattern::None, Pattern::None},
     };
-    const LinePatterns& free = LinePatterns::forRule(ai::WinRule::FiveOrMore);
-    const LinePatterns& exact = LinePatterns::forRule(ai::WinRule::ExactlyFive);
+    const LinePatterns& free = LinePatterns::forRule(board::WinRule::FiveOrMore);
+    const LinePatterns& exact = LinePatterns::forRule(board::WinRule::ExactlyFive);
     for (const Case& c : cases) {
         for (int side = 0; side < 2; ++side) {
             SCOPED_TRACE(testing::Message() << c.line << " for side " << side);

@@ -40,7 +40,7 @@ board::Board boardOf(const Position& position) {
     return result;
 }
 
-SearchReport searchAt(const Position& position, Side side, ai::WinRule rule, int depth) {
+SearchReport searchAt(const Position& position, Side side, board::WinRule rule, int depth) {
     return chooseMasterMove(boardOf(position), side, rule, {kNoTimeLimit, depth});
 }
 
@@ -52,14 +52,14 @@ struct TacticalCase {
     const char* name;
     Position position;
     Side side;
-    ai::WinRule rule;
+    board::WinRule rule;
     std::vector<Move> answers;  // any of these is right
     bool forcedWin;             // the master must know it wins
 };
 
 TEST(MasterMove, FindsTheKnownAnswerToTacticalPositions) {
-    const ai::WinRule free = ai::WinRule::FiveOrMore;
-    const ai::WinRule exact = ai::WinRule::ExactlyFive;
+    const board::WinRule free = board::WinRule::FiveOrMore;
+    const board::WinRule exact = board::WinRule::ExactlyFive;
     const TacticalCase cases[] = {
         {"empty board: the centre", {}, Side::X, free, {{0, 0}}, false},
         {"win in one",
@@ -141,12 +141,12 @@ TEST(MasterMove, FindsTheKnownAnswerToTacticalPositions) {
 TEST(MasterMove, AnOverlineThreatensNothingUnderExactlyFive) {
     const Position position{{{-4, 0}, {-3, 0}, {-2, 0}, {-1, 0}, {1, 0}},
                             {{-5, 0}, {2, 3}, {4, 3}, {6, 3}}};
-    const SearchReport defender = searchAt(position, Side::O, ai::WinRule::ExactlyFive, 3);
+    const SearchReport defender = searchAt(position, Side::O, board::WinRule::ExactlyFive, 3);
     EXPECT_GT(defender.score, -kWinThreshold);
-    const SearchReport attacker = searchAt(position, Side::X, ai::WinRule::ExactlyFive, 3);
+    const SearchReport attacker = searchAt(position, Side::X, board::WinRule::ExactlyFive, 3);
     EXPECT_FALSE(attacker.forcedWin);
     EXPECT_NE(attacker.move, (Move{0, 0}));
-    const SearchReport free = searchAt(position, Side::X, ai::WinRule::FiveOrMore, 3);
+    const SearchReport free = searchAt(position, Side::X, board::WinRule::FiveOrMore, 3);
     EXPECT_EQ(free.move, (Move{0, 0}));
     EXPECT_TRUE(free.forcedWin);
 }
@@ -155,11 +155,11 @@ TEST(MasterMove, AnOverlineThreatensNothingUnderExactlyFive) {
 TEST(MasterMove, FixedDepthResultsRepeatExactly) {
     const Position middleGame{{{0, 0}, {1, 1}, {-1, 1}, {2, -1}, {0, 2}, {-2, -1}},
                               {{1, 0}, {0, 1}, {-1, 0}, {1, -1}, {2, 2}, {-1, -2}}};
-    const SearchReport first = searchAt(middleGame, Side::X, ai::WinRule::FiveOrMore, 3);
-    const SearchReport again = searchAt(middleGame, Side::X, ai::WinRule::FiveOrMore, 3);
+    const SearchReport first = searchAt(middleGame, Side::X, board::WinRule::FiveOrMore, 3);
+    const SearchReport again = searchAt(middleGame, Side::X, board::WinRule::FiveOrMore, 3);
     // A clock that never runs out does not change what a fixed depth finds.
     const SearchReport timed =
-        chooseMasterMove(boardOf(middleGame), Side::X, ai::WinRule::FiveOrMore,
+        chooseMasterMove(boardOf(middleGame), Side::X, board::WinRule::FiveOrMore,
                          {std::chrono::milliseconds(60000), 3});
     for (const SearchReport& other : {again, timed}) {
         EXPECT_EQ(other.move, first.move);

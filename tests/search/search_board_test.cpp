@@ -45,12 +45,12 @@ TEST(SearchBoard, KeptPatternsEqualFreshOnesAfterRandomMovesAndTakeBacks) {
     struct Case {
         const char* name;
         bool walled;
-        ai::WinRule rule;
+        board::WinRule rule;
     };
     const Case cases[] = {
-        {"open board, five or more", false, ai::WinRule::FiveOrMore},
-        {"walled board, five or more", true, ai::WinRule::FiveOrMore},
-        {"walled board, exactly five", true, ai::WinRule::ExactlyFive},
+        {"open board, five or more", false, board::WinRule::FiveOrMore},
+        {"walled board, five or more", true, board::WinRule::FiveOrMore},
+        {"walled board, exactly five", true, board::WinRule::ExactlyFive},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +99,7 @@ TEST(SearchBoard, WindowCoversThePlayedAreaOrTheWholeWalledBoard) {
     board::Board open;
     open.setCell(30, -4, CellValue::X);
     open.setCell(33, -2, CellValue::O);
-    const SearchBoard around(open, ai::WinRule::FiveOrMore);
+    const SearchBoard around(open, board::WinRule::FiveOrMore);
     EXPECT_GE(around.indexOf({30 - SearchBoard::kMargin, -4 - SearchBoard::kMargin}), 0);
     EXPECT_GE(around.indexOf({33 + SearchBoard::kMargin, -2 + SearchBoard::kMargin}), 0);
     EXPECT_EQ(around.indexOf({0, 0}), -1);
@@ -107,14 +107,14 @@ TEST(SearchBoard, WindowCoversThePlayedAreaOrTheWholeWalledBoard) {
 
     board::Board walled = walledBoard();
     walled.setCell(7, 7, CellValue::X);
-    const SearchBoard whole(walled, ai::WinRule::FiveOrMore);
+    const SearchBoard whole(walled, board::WinRule::FiveOrMore);
     EXPECT_GE(whole.indexOf({-7, -7}), 0);
     EXPECT_EQ(whole.indexOf({8, 7}), -1);
 
     board::Board spread;
     spread.setCell(-500, 0, CellValue::X);
     spread.setCell(500, 0, CellValue::O);
-    const SearchBoard capped(spread, ai::WinRule::FiveOrMore);
+    const SearchBoard capped(spread, board::WinRule::FiveOrMore);
     EXPECT_LE(static_cast<int>(capped.windowCells().size()),
               SearchBoard::kMaxWindowSide * SearchBoard::kMaxWindowSide);
 }

@@ -24,14 +24,14 @@ struct ChooserCall {
     ai::SkillLevel skill;
     ai::GameProgress progress;
     board::Board board;
-    ai::WinRule rule;
+    board::WinRule rule;
 };
 
 // A stand-in computer player: records the call and answers the first empty cell of the stored
 // rectangle, scanning columns from the left, each from the bottom.
 MoveChooser recordingChooser(std::vector<ChooserCall>& calls) {
     return [&calls](const board::Board& board, board::Side side, ai::SkillLevel skill,
-                    const ai::GameProgress& progress, ai::RandomSource&, ai::WinRule rule) {
+                    const ai::GameProgress& progress, ai::RandomSource&, board::WinRule rule) {
         calls.push_back({side, skill, progress, board, rule});
         for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
             for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
@@ -316,29 +316,29 @@ TEST(BrainSession, InfoChoosesTheSkillAndReportsBadValuesOnAMessageLine) {
 TEST(BrainSession, InfoRuleChoosesExactlyFiveAndReportsRulesWeDoNotPlay) {
     std::vector<ChooserCall> calls;
     BrainSession session(1, recordingChooser(calls));
-    EXPECT_EQ(session.winRule(), ai::WinRule::FiveOrMore);
+    EXPECT_EQ(session.winRule(), board::WinRule::FiveOrMore);
     const std::string other =
         " is not played here: only five or more in a row (rule 0) or "
         "exactly five (rule 1); playing ";
     struct Case {
         std::string line;
         Lines reply;
-        ai::WinRule rule;
+        board::WinRule rule;
     };
     const Case cases[] = {
-        {"INFO rule 1", {}, ai::WinRule::ExactlyFive},
-        {"INFO rule 0", {}, ai::WinRule::FiveOrMore},
-        {"INFO RULE 3\r", {}, ai::WinRule::ExactlyFive},
-        {"INFO rule 2", {}, ai::WinRule::FiveOrMore},
-        {"INFO rule 4", {"MESSAGE rule 4" + other + "five or more"}, ai::WinRule::FiveOrMore},
-        {"INFO rule 5", {"MESSAGE rule 5" + other + "exactly five"}, ai::WinRule::ExactlyFive},
-        {"INFO rule 9", {"MESSAGE rule 9" + other + "exactly five"}, ai::WinRule::ExactlyFive},
+        {"INFO rule 1", {}, board::WinRule::ExactlyFive},
+        {"INFO rule 0", {}, board::WinRule::FiveOrMore},
+        {"INFO RULE 3\r", {}, board::WinRule::ExactlyFive},
+        {"INFO rule 2", {}, board::WinRule::FiveOrMore},
+        {"INFO rule 4", {"MESSAGE rule 4" + other + "five or more"}, board::WinRule::FiveOrMore},
+        {"INFO rule 5", {"MESSAGE rule 5" + other + "exactly five"}, board::WinRule::ExactlyFive},
+        {"INFO rule 9", {"MESSAGE rule 9" + other + "exactly five"}, board::WinRule::ExactlyFive},
         {"INFO rule -1",
          {"MESSAGE INFO rule '-1' ignored: not a whole number from 0 up"},
-         ai::WinRule::ExactlyFive},
+         board::WinRule::ExactlyFive},
         {"INFO rule renju",
          {"MESSAGE INFO rule 'renju' ignored: not a whole number from 0 up"},
-         ai::WinRule::ExactlyFive},
+         board::WinRule::ExactlyFive},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -352,8 +352,8 @@ TEST(BrainSession, InfoRuleChoosesExactlyFiveAndReportsRulesWeDoNotPlay) {
                          {"INFO rule 0", {}},
                          {"TURN 7,7", {"0,0"}}});
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].rule, ai::WinRule::ExactlyFive);
-    EXPECT_EQ(calls[1].rule, ai::WinRule::FiveOrMore);
+    EXPECT_EQ(calls[0].rule, board::WinRule::ExactlyFive);
+    EXPECT_EQ(calls[1].rule, board::WinRule::FiveOrMore);
 }
 
 // Field 3 is a stone of neither side: the computer sees a wall there, taken for both and part
@@ -478,7 +478,7 @@ TEST(BrainSession, AnAnswerOffTheBoardOrOnAStoneIsAnInternalError) {
         SCOPED_TRACE(testing::Message() << answer.x << "," << answer.y);
         BrainSession session(
             1, [answer](const board::Board&, board::Side, ai::SkillLevel, const ai::GameProgress&,
-                        ai::RandomSource&, ai::WinRule) { return answer; });
+                        ai::RandomSource&, board::WinRule) { return answer; });
         session.handleLine("START 15");
         const SessionReply reply = session.handleLine("TURN 7,7");  // our 0,0 is taken
         ASSERT_EQ(reply.lines.size(), 1u);
@@ -569,7 +569,7 @@ TEST(BrainSession, PlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
 // The master at a fixed shallow depth, so that the game does not depend on the machine's speed.
 MasterChooser shallowMaster() {
     auto engine = std::make_shared<search::Engine>(12);
-    return [engine](const board::Board& board, board::Side side, ai::WinRule rule,
+    return [engine](const board::Board& board, board::Side side, board::WinRule rule,
                     std::chrono::milliseconds) {
         return engine->choose(board, side, rule, {std::chrono::hours(1), 2});
     };
@@ -648,12 +648,12 @@ TEST(BrainSession, TheMastersSummaryNamesForcedResults) {
 // What the session asked of the master engine on one call.
 struct MasterCall {
     board::Side side;
-    ai::WinRule rule;
+    board::WinRule rule;
     std::chrono::milliseconds budget;
 };
 
 MasterChooser recordingMaster(std::vector<MasterCall>& calls) {
-    return [&calls](const board::Board& board, board::Side side, ai::WinRule rule,
+    return [&calls](const board::Board& board, board::Side side, board::WinRule rule,
                     std::chrono::milliseconds budget) {
         calls.push_back({side, rule, budget});
         search::SearchReport report;
@@ -691,7 +691,7 @@ TEST(BrainSession, Level3PlaysTheMasterWithinTheManagersTime) {
     EXPECT_EQ(answer[1], "0,0");
     ASSERT_EQ(masterCalls.size(), 1u);
     EXPECT_EQ(masterCalls[0].side, board::Side::X);
-    EXPECT_EQ(masterCalls[0].rule, ai::WinRule::ExactlyFive);
+    EXPECT_EQ(masterCalls[0].rule, board::WinRule::ExactlyFive);
     EXPECT_EQ(masterCalls[0].budget, std::chrono::milliseconds(450));
     EXPECT_TRUE(calls.empty());
 

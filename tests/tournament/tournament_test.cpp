@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/session_fixture.h"
-#include "skin/button_group_names.h"
 #include "skin/skin_archive_builder.h"
 #include "tournament/champions_bytes.h"
+#include "vocabulary/button_group_names.h"
 
 namespace tessarine::tournament {
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "board/board.h"
-#include "game/commands.h"
 #include "ui/mini_map.h"
 #include "ui/mini_map_composer.h"
 #include "ui/mini_map_input.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/qt/field_window.h"
+#include "app/qt/field_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "game/qt/accelerators.h"
+#include "app/qt/accelerators.h"
 #include "skin/skin_load.h"
 #include "ui/field_view.h"
 #include "ui/qt/main_window.h"

@@ -1,4 +1,4 @@
-#include "game/qt/game_windows.h"
+#include "app/qt/game_windows.h"
 
 #include <gtest/gtest.h>
 

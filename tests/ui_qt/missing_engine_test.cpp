@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/qt/game_windows.h"
 #include "engine/qt/engine_players.h"
-#include "game/qt/game_windows.h"
 #include "skin/skin_load.h"
 
 namespace tessarine::game {

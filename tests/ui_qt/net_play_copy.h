@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/qt/game_windows.h"
-#include "game/qt/net_play.h"
+#include "app/qt/game_windows.h"
+#include "app/qt/net_play.h"
 #include "skin/skin_load.h"
 
 namespace tessarine::game {

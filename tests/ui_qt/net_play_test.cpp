@@ -1,4 +1,4 @@
-#include "game/qt/net_play.h"
+#include "app/qt/net_play.h"
 
 #include <gtest/gtest.h>
 

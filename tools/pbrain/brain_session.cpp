@@ -106,7 +106,7 @@ std::string searchSummary(const search::SearchReport& report, std::chrono::milli
 MasterChooser defaultMasterChooser() {
     // Made on the first master move only: its table takes a few tens of megabytes.
     auto engine = std::make_shared<std::unique_ptr<search::Engine>>();
-    return [engine](const board::Board& position, board::Side side, ai::WinRule rule,
+    return [engine](const board::Board& position, board::Side side, board::WinRule rule,
                     std::chrono::milliseconds budget) {
         // The engine's making counts against the first move's time.
         const auto start = std::chrono::steady_clock::now();
@@ -318,12 +318,12 @@ SessionReply BrainSession::setRule(const std::string& value) {
     if (!rule) {
         return ignoredInfo("rule", value, "not a whole number from 0 up");
     }
-    m_rule = (*rule & kExactlyFive) != 0 ? ai::WinRule::ExactlyFive : ai::WinRule::FiveOrMore;
+    m_rule = (*rule & kExactlyFive) != 0 ? board::WinRule::ExactlyFive : board::WinRule::FiveOrMore;
     if ((*rule & ~(kExactlyFive | kContinuous)) != 0) {
         return message("rule " + std::to_string(*rule) +
                        " is not played here: only five or more in a row (rule 0) or exactly " +
                        "five (rule 1); playing " +
-                       (m_rule == ai::WinRule::ExactlyFive ? "exactly five" : "five or more"));
+                       (m_rule == board::WinRule::ExactlyFive ? "exactly five" : "five or more"));
     }
     return {};
 }

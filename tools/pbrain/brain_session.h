@@ -11,15 +11,15 @@
 
 #include "ai/move_choice.h"
 #include "ai/random_source.h"
-#include "ai/skill_level.h"
-#include "ai/win_rule.h"
 #include "board/board.h"
 #include "board/cell_value.h"
 #include "board/move.h"
+#include "board/win_rule.h"
 #include "pbrain/brain_command.h"
 #include "pbrain/manager_board.h"
 #include "pbrain/move_budget.h"
 #include "search/master_move.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::pbrain {
 
@@ -32,12 +32,12 @@ struct SessionReply {
 // The computer player as the session calls it; tests may put a stand-in here.
 using MoveChooser =
     std::function<board::Move(const board::Board&, board::Side, ai::SkillLevel,
-                              const ai::GameProgress&, ai::RandomSource&, ai::WinRule)>;
+                              const ai::GameProgress&, ai::RandomSource&, board::WinRule)>;
 
 // The master engine as the session calls it, with the time it may take for the move; it
 // reports the move with what the search found.
-using MasterChooser = std::function<search::SearchReport(const board::Board&, board::Side,
-                                                         ai::WinRule, std::chrono::milliseconds)>;
+using MasterChooser = std::function<search::SearchReport(
+    const board::Board&, board::Side, board::WinRule, std::chrono::milliseconds)>;
 
 // Which program the session answers for: pbrain-tessarine starts at level Good and can be
 // switched to the master; pbrain-tessarine-master starts as the master and names itself so.
@@ -74,7 +74,7 @@ public:
     // Whether level 3, the master, plays.
     bool playsMaster() const { return m_playsMaster; }
     const TurnLimits& turnLimits() const { return m_limits; }
-    ai::WinRule winRule() const { return m_rule; }
+    board::WinRule winRule() const { return m_rule; }
     bool inBoardBlock() const { return m_pending.has_value(); }
 
 private:
@@ -95,7 +95,7 @@ private:
     TurnLimits m_limits;
     ai::LcgRandom m_random;
     ai::SkillLevel m_skill = ai::SkillLevel::Good;
-    ai::WinRule m_rule = ai::WinRule::FiveOrMore;
+    board::WinRule m_rule = board::WinRule::FiveOrMore;
     std::optional<ManagerBoard> m_board;
     std::optional<ManagerBoard> m_pending;  // the position a BOARD block is building
 };

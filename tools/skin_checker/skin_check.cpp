@@ -9,12 +9,12 @@
 
 #include "skin/archive.h"
 #include "skin/bmp_decoder.h"
-#include "skin/button_group_names.h"
 #include "skin/skin_ini.h"
 #include "skin/skin_load.h"
 #include "skin/skin_load_notes.h"
 #include "skin/skin_pictures.h"
 #include "skin/window_shapes.h"
+#include "vocabulary/button_group_names.h"
 
 namespace tessarine::skin_check {
 

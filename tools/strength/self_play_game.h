@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "ai/skill_level.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::strength {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/skill_level.h"
 #include "strength/self_play_game.h"
+#include "vocabulary/skill_level.h"
 
 namespace tessarine::strength {
 

@@ -7,7 +7,7 @@
 
 #include "engine/engine_channel.h"
 #include "engine/line_reader.h"
-#include "engine/qt/process_group.h"
+#include "process/qt/process_group.h"
 
 namespace tessarine::engine {
 

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <utility>
 
-#include "engine/qt/group_ending.h"
+#include "process/qt/group_ending.h"
 
 namespace tessarine::net {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/qt/process_group.h"
+#include "process/qt/process_group.h"
 
 class QProcess;
 

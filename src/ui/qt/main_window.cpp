@@ -11,12 +11,12 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "game/commands.h"
 #include "ui/main_window_placement.h"
 #include "ui/message_animation.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/skin_cursors.h"
 #include "ui/skin_style_sheet.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::ui {
 

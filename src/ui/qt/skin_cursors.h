@@ -3,7 +3,7 @@
 #include <QCursor>
 
 #include "skin/loaded_skin.h"
-#include "skin/skin_cursor.h"
+#include "vocabulary/skin_cursor.h"
 
 namespace tessarine::ui {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/qt/game_windows.h"
+#include "app/qt/game_windows.h"
 #include "records/psq_writer.h"
 #include "skin/skin_load.h"
 

@@ -24,8 +24,8 @@
 #include "skin/image.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
-#include "skin/skin_message.h"
 #include "skin/system_cursor.h"
+#include "vocabulary/skin_message.h"
 
 namespace {
 

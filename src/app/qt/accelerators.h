@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "game/qt/field_window.h"
+#include "app/qt/field_window.h"
 
 namespace tessarine::game {
 

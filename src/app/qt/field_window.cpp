@@ -1,4 +1,4 @@
-#include "game/qt/field_window.h"
+#include "app/qt/field_window.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "ai/random_source.h"
-#include "game/qt/help_windows.h"
+#include "app/qt/help_windows.h"
 #include "game/window_messages.h"
 #include "records/qt/record_files.h"
 #include "ui/context_menu.h"

@@ -1,4 +1,4 @@
-#include "game/qt/help_windows.h"
+#include "app/qt/help_windows.h"
 
 #include <QMessageBox>
 #include <QPointer>

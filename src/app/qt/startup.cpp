@@ -1,4 +1,4 @@
-#include "game/qt/startup.h"
+#include "app/qt/startup.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "game/qt/settings_autosave.h"
+#include "app/qt/settings_autosave.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tessarine::ai {
+namespace tessarine::board {
 
 // Which lines win. The game itself always plays FiveOrMore; ExactlyFive is for opponents such as
 // tournament managers that play the variant in which six or more in a row win nothing.
@@ -11,4 +11,4 @@ enum class WinRule : std::uint8_t {
     ExactlyFive,
 };
 
-}  // namespace tessarine::ai
+}  // namespace tessarine::board

@@ -1,4 +1,4 @@
-#include "game/qt/termination_signals.h"
+#include "app/qt/termination_signals.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "game/qt/game_windows.h"
+#include "app/qt/game_windows.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -8,9 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "app/qt/accelerators.h"
+#include "app/qt/startup.h"
 #include "engine/engine_sides.h"
-#include "game/qt/accelerators.h"
-#include "game/qt/startup.h"
 #include "skin/skin_load.h"
 #include "skin/skin_packages.h"
 #include "sound/feedback_sound.h"

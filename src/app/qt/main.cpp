@@ -9,11 +9,11 @@
 #include <string>
 
 #include "ai/random_source.h"
+#include "app/qt/game_windows.h"
+#include "app/qt/settings_autosave.h"
+#include "app/qt/startup.h"
+#include "app/qt/termination_signals.h"
 #include "board/board.h"
-#include "game/qt/game_windows.h"
-#include "game/qt/settings_autosave.h"
-#include "game/qt/startup.h"
-#include "game/qt/termination_signals.h"
 #include "net/net_role.h"
 #include "settings/registry_file_store.h"
 #include "settings/settings_saver.h"

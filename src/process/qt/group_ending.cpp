@@ -1,4 +1,4 @@
-#include "engine/qt/group_ending.h"
+#include "process/qt/group_ending.h"
 
 #include <signal.h>
 

@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/qt/field_window.h"
+#include "app/qt/net_play.h"
 #include "board/board.h"
 #include "engine/qt/engine_log_window.h"
 #include "engine/qt/engine_players.h"
 #include "engine/qt/engines_dialog.h"
 #include "game/game_options.h"
-#include "game/qt/field_window.h"
-#include "game/qt/net_play.h"
 #include "settings/last_connection.h"
 #include "settings/sound_switches.h"
 #include "skin/loaded_skin.h"

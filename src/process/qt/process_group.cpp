@@ -1,4 +1,4 @@
-#include "engine/qt/process_group.h"
+#include "process/qt/process_group.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/qt/field_window.h"
+#include "app/qt/field_window.h"
 #include "net/net_session.h"
 #include "net/qt/internet_dialog.h"
 #include "net/qt/peer_dialogs.h"

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <memory>
 
-#include "engine/qt/process_group.h"
+#include "process/qt/process_group.h"
 
 namespace tessarine::engine {
 

@@ -1,4 +1,4 @@
-#include "game/qt/accelerators.h"
+#include "app/qt/accelerators.h"
 
 #include <QShortcut>
 
