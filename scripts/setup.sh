@@ -16,8 +16,8 @@ play_packages=(
   qt6-base-dev qt6-qpa-plugins libzip-dev libsdl2-dev libasound2-dev fonts-dejavu-core
 )
 work_packages=(
-  # formatting
-  clang-format
+  # formatting, and the size limits of files and functions (scripts/check_sizes.sh)
+  clang-format universal-ctags
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # running and looking at the game without a display

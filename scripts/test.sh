@@ -31,11 +31,19 @@ formatting() {
 
 step "setup" bash scripts/setup.sh
 step "formatting" formatting
+step "sizes of files and functions" bash scripts/check_sizes.sh
 
 # The normal build runs every test, the whole-program ones on Xvfb included.
 step "build" bash -c "cmake -S . -B build -DTESSARINE_WERROR=ON >/dev/null &&
     cmake --build build -j$jobs"
 step "test" ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The core alone, as a machine without Qt builds it: its libraries, tools and tests never need the
+# front end.
+step "build the core alone" bash -c "cmake -S . -B build-core -DTESSARINE_BUILD_UI=OFF \
+    -DTESSARINE_WERROR=ON -DTESSARINE_BUILD_BENCH=OFF >/dev/null &&
+    cmake --build build-core -j$jobs"
+step "test the core alone" ctest --test-dir build-core --output-on-failure -j"$jobs"
 
 # Under the sanitizers, everything but the slowest whole-program tests, which check what a player
 # sees and waits for rather than memory: the installed game's start and the silent peer's minute.

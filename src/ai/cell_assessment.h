@@ -27,12 +27,6 @@ constexpr std::int32_t featureField(std::int32_t feature, int field) {
     return (feature / divisors[field]) % 100;
 }
 
-// Packs four scores sorted from highest.
-constexpr std::int32_t packFeature(std::int32_t s1, std::int32_t s2, std::int32_t s3,
-                                   std::int32_t s4) {
-    return s1 * 1'000'000 + s2 * 10'000 + s3 * 100 + s4;
-}
-
 enum class Comparison : std::uint8_t { Worse, Equal, Better };
 
 }  // namespace tessarine::ai

@@ -113,7 +113,6 @@ public:
     // first. Nothing happens while not connected or already saying goodbye.
     void sayGoodbye();
     void finishGoodbye();
-    bool sayingGoodbye() const { return m_goodbye; }
 
     // The player gave up waiting for the peer's answer.
     void waitCancelled();
@@ -122,8 +121,6 @@ public:
 
     NetRole role() const { return m_role; }
     bool waiting() const { return m_waitingFor.has_value(); }
-    bool requestOpen() const { return m_request.has_value(); }
-    std::uint32_t lastHeard() const { return m_lastHeard; }
 
     // game::PeerLink.
     bool connected() const override { return m_role != NetRole::None; }

@@ -143,6 +143,71 @@ std::string cellText(PsqCell cell) {
     return std::to_string(cell.column) + "," + std::to_string(cell.row);
 }
 
+// The cell a move line names: column,row or column,row,time in whole numbers.
+std::optional<PsqCell> moveLineCell(std::string_view line, bool moveLine) {
+    const std::vector<std::string_view> parts = fields(line, ',');
+    if (!moveLine || (parts.size() != 2 && parts.size() != 3)) {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> column = integerField(parts[0]);
+    const std::optional<std::int32_t> row = integerField(parts[1]);
+    if (!column || !row || (parts.size() == 3 && !integerField(parts[2]))) {
+        return std::nullopt;
+    }
+    return PsqCell{*column, *row};
+}
+
+// The record's moves played one by one on a board of our own, so that a move on a taken cell,
+// outside the record's board or after the win is refused with the line it came from.
+class RecordReplay {
+public:
+    explicit RecordReplay(const PsqBoard& board)
+        : m_takenOn(static_cast<std::size_t>(board.width) * board.height, 0) {
+        game.board = board;
+    }
+
+    // Plays the move of line `lineNumber`, or tells why it cannot be played.
+    std::optional<std::string> play(PsqCell cell, std::int32_t lineNumber) {
+        if (!game.board.contains(cell)) {
+            return "the move " + cellText(cell) + " lies outside the " +
+                   std::to_string(game.board.width) + "x" + std::to_string(game.board.height) +
+                   " board";
+        }
+        if (m_wonOn != 0) {
+            return "a move after the game was won on line " + std::to_string(m_wonOn);
+        }
+        std::int32_t& taken = m_takenOn[static_cast<std::size_t>(cell.row - 1) * game.board.width +
+                                        static_cast<std::size_t>(cell.column - 1)];
+        if (taken != 0) {
+            return "the cell " + cellText(cell) + " was already played on line " +
+                   std::to_string(taken);
+        }
+        if (static_cast<std::int32_t>(game.moves.size()) == kMaxRecordMoves) {
+            return "more than " + std::to_string(kMaxRecordMoves) + " moves";
+        }
+        taken = lineNumber;
+
+        const board::Move move = game.board.toGame(cell);
+        const board::Side side = board::sideAtPly(static_cast<std::int32_t>(game.moves.size()));
+        m_playing.setCell(move.x, move.y, board::markOf(side));
+        game.moves.push_back(move);
+        if (board::checkVictory(m_playing, side, move, m_victory)) {
+            m_wonOn = lineNumber;
+            game.winner = side;
+        }
+        return std::nullopt;
+    }
+
+    PsqGame game;
+
+private:
+    board::Board m_playing;
+    board::VictoryRecord m_victory;
+    // The line on which each cell of the record's board was taken, 0 while it is empty.
+    std::vector<std::int32_t> m_takenOn;
+    std::int32_t m_wonOn = 0;
+};
+
 }  // namespace
 
 std::string PsqProblem::text() const {
@@ -158,12 +223,7 @@ PsqReadResult readPsq(std::string_view text) {
         text.remove_prefix(kByteOrderMark.size());
     }
 
-    PsqGame game;
-    board::Board playing;
-    board::VictoryRecord victory;
-    // The line on which each cell of the record's board was taken, 0 while it is empty.
-    std::vector<std::int32_t> takenOn;
-    std::int32_t wonOn = 0;
+    std::optional<RecordReplay> replay;
     std::int32_t lineNumber = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -180,8 +240,7 @@ PsqReadResult readPsq(std::string_view text) {
             if (!board) {
                 return refused(1, why);
             }
-            game.board = *board;
-            takenOn.assign(static_cast<std::size_t>(board->width) * board->height, 0);
+            replay.emplace(*board);
             continue;
         }
         line = trimmed(line);
@@ -192,53 +251,20 @@ PsqReadResult readPsq(std::string_view text) {
         if (!moveLine && !looksLikeMisspeltMove(line)) {
             break;  // the closing lines
         }
-
-        const std::vector<std::string_view> parts = fields(line, ',');
-        std::optional<std::int32_t> column;
-        std::optional<std::int32_t> row;
-        if (moveLine && (parts.size() == 2 || parts.size() == 3)) {
-            column = integerField(parts[0]);
-            row = integerField(parts[1]);
-        }
-        if (!column || !row || (parts.size() == 3 && !integerField(parts[2]))) {
+        const std::optional<PsqCell> cell = moveLineCell(line, moveLine);
+        if (!cell) {
             return refused(lineNumber, "\"" + std::string(line) +
                                            "\" is not a move: a move is column,row,time in "
                                            "whole numbers");
         }
-        const PsqCell cell{*column, *row};
-        if (!game.board.contains(cell)) {
-            return refused(lineNumber, "the move " + cellText(cell) + " lies outside the " +
-                                           std::to_string(game.board.width) + "x" +
-                                           std::to_string(game.board.height) + " board");
-        }
-        if (wonOn != 0) {
-            return refused(lineNumber,
-                           "a move after the game was won on line " + std::to_string(wonOn));
-        }
-        std::int32_t& taken = takenOn[static_cast<std::size_t>(cell.row - 1) * game.board.width +
-                                      static_cast<std::size_t>(cell.column - 1)];
-        if (taken != 0) {
-            return refused(lineNumber, "the cell " + cellText(cell) +
-                                           " was already played on line " + std::to_string(taken));
-        }
-        if (static_cast<std::int32_t>(game.moves.size()) == kMaxRecordMoves) {
-            return refused(lineNumber, "more than " + std::to_string(kMaxRecordMoves) + " moves");
-        }
-        taken = lineNumber;
-
-        const board::Move move = game.board.toGame(cell);
-        const board::Side side = board::sideAtPly(static_cast<std::int32_t>(game.moves.size()));
-        playing.setCell(move.x, move.y, board::markOf(side));
-        game.moves.push_back(move);
-        if (board::checkVictory(playing, side, move, victory)) {
-            wonOn = lineNumber;
-            game.winner = side;
+        if (std::optional<std::string> why = replay->play(*cell, lineNumber)) {
+            return refused(lineNumber, std::move(*why));
         }
     }
     if (lineNumber == 0) {
         return refused(1, "the file is empty");
     }
-    return {std::move(game), {}};
+    return {std::move(replay->game), {}};
 }
 
 }  // namespace tessarine::records

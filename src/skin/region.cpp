@@ -20,6 +20,44 @@ std::size_t bandEnd(const std::vector<Rect>& rects, std::size_t begin) {
     return end;
 }
 
+// The x-intervals of two bands (either may be absent: first == last) that `keep` keeps, for a
+// point inside band a, band b, both or neither.
+template <typename Keep>
+void combineColumns(const Keep& keep, const Rect* aFirst, const Rect* aLast, const Rect* bFirst,
+                    const Rect* bLast, std::vector<ColumnRun>& columns) {
+    columns.clear();
+    bool inA = false;
+    bool inB = false;
+    std::int64_t start = 0;
+    for (;;) {
+        const std::int64_t nextA = aFirst == aLast ? kBeyond : inA ? aFirst->right : aFirst->left;
+        const std::int64_t nextB = bFirst == bLast ? kBeyond : inB ? bFirst->right : bFirst->left;
+        const std::int64_t x = std::min(nextA, nextB);
+        if (x == kBeyond) {
+            break;
+        }
+        const bool keptBefore = keep(inA, inB);
+        if (nextA == x) {
+            if (inA) {
+                ++aFirst;
+            }
+            inA = !inA;
+        }
+        if (nextB == x) {
+            if (inB) {
+                ++bFirst;
+            }
+            inB = !inB;
+        }
+        const bool keptAfter = keep(inA, inB);
+        if (!keptBefore && keptAfter) {
+            start = x;
+        } else if (keptBefore && !keptAfter) {
+            columns.push_back({static_cast<std::int32_t>(start), static_cast<std::int32_t>(x)});
+        }
+    }
+}
+
 }  // namespace
 
 Region::Region(const Rect& rect) {
@@ -80,46 +118,6 @@ Region Region::combine(const Region& a, const Region& b, Operation operation) {
     out.reserve(ra.size() + rb.size());
     std::vector<ColumnRun> columns;
 
-    // The x-intervals of the two bands (either may be absent) combined by the operation.
-    const auto combineColumns = [&](const Rect* aFirst, const Rect* aLast, const Rect* bFirst,
-                                    const Rect* bLast) {
-        columns.clear();
-        bool inA = false;
-        bool inB = false;
-        std::int64_t start = 0;
-        for (;;) {
-            const std::int64_t nextA = aFirst == aLast ? kBeyond
-                                       : inA           ? aFirst->right
-                                                       : aFirst->left;
-            const std::int64_t nextB = bFirst == bLast ? kBeyond
-                                       : inB           ? bFirst->right
-                                                       : bFirst->left;
-            const std::int64_t x = std::min(nextA, nextB);
-            if (x == kBeyond) {
-                break;
-            }
-            const bool keptBefore = keep(inA, inB);
-            if (nextA == x) {
-                if (inA) {
-                    ++aFirst;
-                }
-                inA = !inA;
-            }
-            if (nextB == x) {
-                if (inB) {
-                    ++bFirst;
-                }
-                inB = !inB;
-            }
-            const bool keptAfter = keep(inA, inB);
-            if (!keptBefore && keptAfter) {
-                start = x;
-            } else if (keptBefore && !keptAfter) {
-                columns.push_back({static_cast<std::int32_t>(start), static_cast<std::int32_t>(x)});
-            }
-        }
-    };
-
     // Sweep down through both band lists. Each step covers the span from `y` to the next edge
     // of either band, where the columns of both stay the same.
     std::size_t ia = 0;
@@ -139,8 +137,8 @@ Region Region::combine(const Region& a, const Region& b, Operation operation) {
             std::min(inA ? ra[ia].bottom : aTop, inB ? rb[ib].bottom : bTop);
 
         const Rect* none = nullptr;
-        combineColumns(inA ? ra.data() + ia : none, inA ? ra.data() + aEnd : none,
-                       inB ? rb.data() + ib : none, inB ? rb.data() + bEnd : none);
+        combineColumns(keep, inA ? ra.data() + ia : none, inA ? ra.data() + aEnd : none,
+                       inB ? rb.data() + ib : none, inB ? rb.data() + bEnd : none, columns);
         out.addBand(static_cast<std::int32_t>(top), static_cast<std::int32_t>(bottom), columns);
 
         y = bottom;

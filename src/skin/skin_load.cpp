@@ -263,6 +263,56 @@ std::optional<Region> dragOutline(const std::optional<Region>& shape, std::int32
     return RegionOutline(shape, width, height);
 }
 
+// The border drawn around the field window, if the skin asks for one.
+void readBorder(const SkinIni& ini, LoadedSkin& skin) {
+    const KeyReader xo(ini, "XOSkin");
+    const std::string border = xo.text("Border", "None");
+    skin.main.border = border != "None";
+    if (skin.main.border) {
+        xo.colour("Border", "None", skin.main.borderColour, kNameCapacity);
+    }
+}
+
+// The field's picture, the main window's shape and drag handle, and the field's own shape.
+void readField(const SkinIni& ini, SkinPictures& pictures, LoadedSkin& skin) {
+    skin.fieldPicture = pictures.picture("[Field] Bmp", skin.field.bmp);
+    shapesFromMask(pictures.picture("[XOSkin] FrameBmp", skin.main.frameBmp), skin.mainShape,
+                   skin.mainDragHandle);
+    if (!skin.mainShape) {
+        skin.SkinComplete = false;
+    }
+    skin.field.frameBmp = ini.lookup("Field", "FrameBmp", "None", kNameCapacity);
+    skin.fieldShape.reset();
+    if (skin.field.frameBmp != "None") {
+        // A named field mask that is missing leaves the field rectangular.
+        if (const std::optional<Image> mask =
+                pictures.picture("[Field] FrameBmp", skin.field.frameBmp)) {
+            skin.fieldShape = RegionFromMask(*mask, kBlackKey, kExactTolerance);
+        }
+    }
+}
+
+// The mini map's picture, shape, outline and docking place.
+void readMiniMap(const SkinIni& ini, SkinPictures& pictures, LoadedSkin& skin,
+                 SkinLoadNotes& notes) {
+    const KeyReader mini(ini, "MiniMap", &notes);
+    skin.miniMap.bmp = mini.text("Bmp", "OMain.bmp");
+    skin.miniMapPicture = pictures.picture("[MiniMap] Bmp", skin.miniMap.bmp);
+    skin.miniMap.frameBmp = mini.text("FrameBmp", "OFrame.bmp");
+    shapesFromMask(pictures.picture("[MiniMap] FrameBmp", skin.miniMap.frameBmp), skin.miniMapShape,
+                   skin.miniMapArea);
+    if (!skin.miniMapShape) {
+        skin.SkinComplete = false;
+    }
+    skin.miniMapOutline = dragOutline(skin.miniMapShape, skin.miniMap.width, skin.miniMap.height);
+    mini.rect("DockRect", "0,0,0,0", skin.miniMap.dockRect);
+    mini.point("DockPoint", "0,0", skin.miniMap.dockPoint);
+    mini.point("DockTo", "5,5", skin.miniMap.dockTo);
+    // The mini map docks beside the main window, never farther from it than a window is large.
+    mini.bound("DockTo x", -kMaxWindowSide, kMaxWindowSide, skin.miniMap.dockTo.x);
+    mini.bound("DockTo y", -kMaxWindowSide, kMaxWindowSide, skin.miniMap.dockTo.y);
+}
+
 }  // namespace
 
 std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
@@ -323,51 +373,17 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     show(showStatus, "Loading tooltips ... ");
     readToolTipStyle(ini, skin.toolTip, notes);
 
-    const KeyReader xo(ini, "XOSkin");
-    const std::string border = xo.text("Border", "None");
-    skin.main.border = border != "None";
-    if (skin.main.border) {
-        xo.colour("Border", "None", skin.main.borderColour, kNameCapacity);
-    }
+    readBorder(ini, skin);
 
     show(showStatus, "Loading field ... ");
-    skin.fieldPicture = pictures.picture("[Field] Bmp", skin.field.bmp);
-    shapesFromMask(pictures.picture("[XOSkin] FrameBmp", skin.main.frameBmp), skin.mainShape,
-                   skin.mainDragHandle);
-    if (!skin.mainShape) {
-        skin.SkinComplete = false;
-    }
-    skin.field.frameBmp = ini.lookup("Field", "FrameBmp", "None", kNameCapacity);
-    skin.fieldShape.reset();
-    if (skin.field.frameBmp != "None") {
-        // A named field mask that is missing leaves the field rectangular.
-        if (const std::optional<Image> mask =
-                pictures.picture("[Field] FrameBmp", skin.field.frameBmp)) {
-            skin.fieldShape = RegionFromMask(*mask, kBlackKey, kExactTolerance);
-        }
-    }
+    readField(ini, pictures, skin);
 
     show(showStatus, "Loading main bitmap ... ");
     skin.mainPicture = pictures.picture("[XOSkin] MainBmp", skin.main.mainBmp);
     skin.mainOutline = dragOutline(skin.mainShape, skin.main.width, skin.main.height);
 
     show(showStatus, "Loading minimap ... ");
-    const KeyReader mini(ini, "MiniMap", &notes);
-    skin.miniMap.bmp = mini.text("Bmp", "OMain.bmp");
-    skin.miniMapPicture = pictures.picture("[MiniMap] Bmp", skin.miniMap.bmp);
-    skin.miniMap.frameBmp = mini.text("FrameBmp", "OFrame.bmp");
-    shapesFromMask(pictures.picture("[MiniMap] FrameBmp", skin.miniMap.frameBmp), skin.miniMapShape,
-                   skin.miniMapArea);
-    if (!skin.miniMapShape) {
-        skin.SkinComplete = false;
-    }
-    skin.miniMapOutline = dragOutline(skin.miniMapShape, skin.miniMap.width, skin.miniMap.height);
-    mini.rect("DockRect", "0,0,0,0", skin.miniMap.dockRect);
-    mini.point("DockPoint", "0,0", skin.miniMap.dockPoint);
-    mini.point("DockTo", "5,5", skin.miniMap.dockTo);
-    // The mini map docks beside the main window, never farther from it than a window is large.
-    mini.bound("DockTo x", -kMaxWindowSide, kMaxWindowSide, skin.miniMap.dockTo.x);
-    mini.bound("DockTo y", -kMaxWindowSide, kMaxWindowSide, skin.miniMap.dockTo.y);
+    readMiniMap(ini, pictures, skin, notes);
     // A load past a budget is refused whole, whichever picture found the budget spent.
     if (pictures.overBudget()) {
         skin.SkinComplete = false;

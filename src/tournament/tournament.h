@@ -76,7 +76,6 @@ public:
     bool scoreShown() const {
         return tournamentRuns() && m_session.state() != game::GameState::Stopped;
     }
-    bool championAnnounced() const { return m_championAnnounced; }
 
 private:
     bool oneHumanOneComputer() const;

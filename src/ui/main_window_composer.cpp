@@ -270,15 +270,6 @@ skin::Rect drawClock(skin::Image& target, const skin::LoadedSkin& skin, int inde
                         index == 0 ? skin.xTimer : skin.oTimer, game::clockGlyphs(milliseconds));
 }
 
-skin::Rect drawScore(skin::Image& target, const skin::LoadedSkin& skin, TournamentScore score) {
-    return drawGlyphRow(target, pictureOf(skin.fieldPicture), skin.score,
-                        game::scoreGlyphs(score.won, score.lost));
-}
-
-void drawBorder(skin::Image& target, skin::Rgb colour, const skin::Rect& fieldWindow) {
-    borderOn({target, {0, 0}}, colour, fieldWindow);
-}
-
 skin::Region drawMessage(skin::Image& target, const skin::LoadedSkin& skin,
                          skin::SkinMessage message) {
     return messageOn({target, {0, 0}}, skin, message);

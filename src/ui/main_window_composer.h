@@ -67,10 +67,6 @@ skin::Rect drawGlyphRow(skin::Image& target, const skin::Image* fieldPicture,
 // Clock 0 (X, [XTimer]) or 1 (O, [OTimer]) showing a reading; other indices draw nothing.
 skin::Rect drawClock(skin::Image& target, const skin::LoadedSkin& skin, int index,
                      std::uint32_t milliseconds);
-skin::Rect drawScore(skin::Image& target, const skin::LoadedSkin& skin, TournamentScore score);
-
-// The one-pixel frame just outside the field window, in the given colour.
-void drawBorder(skin::Image& target, skin::Rgb colour, const skin::Rect& fieldWindow);
 
 // The message's current frame, clipped to its shape; nothing for a hidden message or one
 // without a shape. Returns the area changed.

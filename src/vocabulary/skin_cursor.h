@@ -41,8 +41,4 @@ inline constexpr std::array<SkinCursorKey, kSkinCursorCount> kSkinCursorKeys{{
     {"Wait", "Wait"},
 }};
 
-constexpr const SkinCursorKey& skinCursorKey(SkinCursor cursor) {
-    return kSkinCursorKeys[static_cast<std::size_t>(cursor)];
-}
-
 }  // namespace tessarine::skin

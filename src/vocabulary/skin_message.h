@@ -37,8 +37,4 @@ inline constexpr std::array<std::string_view, kSkinMessageCount> kSkinMessageSec
     "MsgNetPlay",    "MsgXHuman",   "MsgXNetPlay", "MsgOHuman", "MsgONetPlay",
 };
 
-constexpr std::string_view skinMessageSection(SkinMessage message) {
-    return kSkinMessageSections[static_cast<std::size_t>(message)];
-}
-
 }  // namespace tessarine::skin

@@ -66,7 +66,6 @@ public:
     // The tournament's dialogs while they are open, or null.
     tournament::StartTournamentDialog* startTournamentDialog() const { return m_nameDialog.get(); }
     tournament::HiScoreDialog* hiScoreDialog() const { return m_hiScores.get(); }
-    QMessageBox* championBox() const { return m_championBox.get(); }
     tournament::Tournament& tournament() { return m_tournament; }
     NetPlay& netPlay() { return m_net; }
     // The engines that play sides, their dialog while it is open, the log window once opened
@@ -111,7 +110,6 @@ private:
 
     void wire();
     void finishSkinChange(skin::SkinLoadResult result);
-    void applyShapes();
     void openOptions(bool miniMapNote);
     void windowlessEvent(settings::FeedbackEvent event);
     void settingsChanged();

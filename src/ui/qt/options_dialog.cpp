@@ -70,73 +70,69 @@ QWidget* OptionsDialog::control(int id) const {
     return found == m_controls.end() ? nullptr : found->second;
 }
 
+void OptionsDialog::makeTabs(int width) {
+    m_tabs = new QTabWidget(this);
+    m_tabs->setIconSize(QSize(16, 16));
+    // The five tabs share the dialog's width, as in the template, without the scroll arrows a
+    // wider default padding would call for.
+    m_tabs->setUsesScrollButtons(false);
+    for (const OptionsPage& page : optionsPages()) {
+        if (page.tab != nullptr) {
+            m_tabs->addTab(new QWidget(m_tabs), optionsTabIcon(page.iconResource),
+                           QString::fromUtf8(page.tab));
+        }
+    }
+    fitTabs(width);
+}
+
+QWidget* OptionsDialog::createControl(const DialogControl& c, const DialogUnits& units) {
+    const QString text = QString::fromUtf8(c.text);
+    switch (c.kind) {
+        case ControlKind::DefaultButton:
+        case ControlKind::Button: {
+            auto* button = new QPushButton(text, this);
+            button->setDefault(c.kind == ControlKind::DefaultButton);
+            button->setAutoDefault(c.kind == ControlKind::DefaultButton);
+            return button;
+        }
+        case ControlKind::TabControl:
+            makeTabs(units.rect(c).width());
+            return m_tabs;
+        case ControlKind::CheckBox:
+            return new QCheckBox(text, this);
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, this);
+        case ControlKind::RadioButton: {
+            // Exclusive groups follow the state's rules; Qt's own would join every radio
+            // button of the dialog into one group.
+            auto* radio = new QRadioButton(text, this);
+            radio->setAutoExclusive(false);
+            return radio;
+        }
+        case ControlKind::StaticText:
+            return new QLabel(text, this);
+        case ControlKind::DropDownList:
+            return new QComboBox(this);
+        case ControlKind::ReadOnlyText: {
+            auto* edit = new QPlainTextEdit(this);
+            edit->setReadOnly(true);
+            return edit;
+        }
+        case ControlKind::Edit:
+        case ControlKind::ReadOnlyEdit:
+        case ControlKind::CentredText:
+        case ControlKind::Icon:
+            // Other dialogs' kinds; the Options dialog has none of them.
+            return new QLabel(text, this);
+    }
+    return nullptr;
+}
+
 void OptionsDialog::build() {
     const DialogUnits units(font());
     setFixedSize(units.x(kOptionsWidth), units.y(kOptionsHeight));
     for (const DialogControl& c : optionsControls()) {
-        const QString text = QString::fromUtf8(c.text);
-        QWidget* widget = nullptr;
-        switch (c.kind) {
-            case ControlKind::DefaultButton:
-            case ControlKind::Button: {
-                auto* button = new QPushButton(text, this);
-                button->setDefault(c.kind == ControlKind::DefaultButton);
-                button->setAutoDefault(c.kind == ControlKind::DefaultButton);
-                widget = button;
-                break;
-            }
-            case ControlKind::TabControl: {
-                m_tabs = new QTabWidget(this);
-                m_tabs->setIconSize(QSize(16, 16));
-                // The five tabs share the dialog's width, as in the template, without the
-                // scroll arrows a wider default padding would call for.
-                m_tabs->setUsesScrollButtons(false);
-                for (const OptionsPage& page : optionsPages()) {
-                    if (page.tab != nullptr) {
-                        m_tabs->addTab(new QWidget(m_tabs), optionsTabIcon(page.iconResource),
-                                       QString::fromUtf8(page.tab));
-                    }
-                }
-                fitTabs(units.rect(c).width());
-                widget = m_tabs;
-                break;
-            }
-            case ControlKind::CheckBox:
-                widget = new QCheckBox(text, this);
-                break;
-            case ControlKind::GroupBox:
-                widget = new QGroupBox(text, this);
-                break;
-            case ControlKind::RadioButton: {
-                // Exclusive groups follow the state's rules; Qt's own would join every radio
-                // button of the dialog into one group.
-                auto* radio = new QRadioButton(text, this);
-                radio->setAutoExclusive(false);
-                widget = radio;
-                break;
-            }
-            case ControlKind::StaticText:
-                widget = new QLabel(text, this);
-                break;
-            case ControlKind::DropDownList: {
-                auto* list = new QComboBox(this);
-                widget = list;
-                break;
-            }
-            case ControlKind::ReadOnlyText: {
-                auto* edit = new QPlainTextEdit(this);
-                edit->setReadOnly(true);
-                widget = edit;
-                break;
-            }
-            case ControlKind::Edit:
-            case ControlKind::ReadOnlyEdit:
-            case ControlKind::CentredText:
-            case ControlKind::Icon:
-                // Other dialogs' kinds; the Options dialog has none of them.
-                widget = new QLabel(text, this);
-                break;
-        }
+        QWidget* widget = createControl(c, units);
         widget->setObjectName(QString::number(c.id));
         QRect place = units.rect(c);
         if (c.kind == ControlKind::DropDownList) {

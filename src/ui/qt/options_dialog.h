@@ -6,12 +6,15 @@
 
 #include "skin/skin_packages.h"
 #include "ui/options_dialog_state.h"
+#include "vocabulary/dialog_control.h"
 
 class QTabWidget;
 class QComboBox;
 class QPlainTextEdit;
 
 namespace tessarine::ui {
+
+struct DialogUnits;
 
 // The Options dialog: its controls built from the dialog's table, each named by its id, showing
 // and feeding an OptionsDialogState. It opens without blocking (application-modal, so the game's
@@ -30,6 +33,9 @@ public:
 
 private:
     void build();
+    // One control of the template, placed by build().
+    QWidget* createControl(const DialogControl& control, const DialogUnits& units);
+    void makeTabs(int width);
     void refresh();
     void showDescription();
     void tabPicked(int tab);
