@@ -20,49 +20,46 @@ void CommandDispatcher::syncButtons() {
     };
     for (const auto& [item, group] : grayable) {
         if (m_presenter.menu().grayed(item)) {
-            m_host.setGroupEnabled(group, false);
+            m_host.panel.setGroupEnabled(group, false);
         }
     }
     const PlayerKind x = m_session.playerKind(board::Side::X);
     const PlayerKind o = m_session.playerKind(board::Side::O);
-    m_host.pressButton(x == PlayerKind::Computer ? Command::XComputer : Command::XHuman);
-    m_host.pressButton(o == PlayerKind::Computer ? Command::OComputer : Command::OHuman);
+    m_host.panel.pressButton(x == PlayerKind::Computer ? Command::XComputer : Command::XHuman);
+    m_host.panel.pressButton(o == PlayerKind::Computer ? Command::OComputer : Command::OHuman);
     if (x == PlayerKind::Human && o == PlayerKind::Computer) {
-        m_host.pressButton(Command::PlayAsX);
+        m_host.panel.pressButton(Command::PlayAsX);
     }
     if (o == PlayerKind::Human && x == PlayerKind::Computer) {
-        m_host.pressButton(Command::PlayAsO);
+        m_host.panel.pressButton(Command::PlayAsO);
     }
     // The exclusive Start/Stop pair shows the button that can be pressed next.
-    m_host.pressButton(m_session.tournamentRuns() ? Command::StartTournament
-                                                  : Command::StopTournament);
-    m_host.pressButton(static_cast<Command>(game::commandNumber(Command::SkillEasy) +
-                                            static_cast<int>(m_session.skill())));
+    m_host.panel.pressButton(m_session.tournamentRuns() ? Command::StartTournament
+                                                        : Command::StopTournament);
+    m_host.panel.pressButton(static_cast<Command>(game::commandNumber(Command::SkillEasy) +
+                                                  static_cast<int>(m_session.skill())));
     if (m_session.peerConnected()) {
-        m_host.setGroupShown(skin::group::XPlayer, false);
-        m_host.setGroupShown(skin::group::OPlayer, false);
+        m_host.panel.setGroupShown(skin::group::XPlayer, false);
+        m_host.panel.setGroupShown(skin::group::OPlayer, false);
     } else if (m_session.tournamentRuns()) {
-        m_host.setGroupEnabled(skin::group::XPlayer, false);
-        m_host.setGroupEnabled(skin::group::OPlayer, false);
+        m_host.panel.setGroupEnabled(skin::group::XPlayer, false);
+        m_host.panel.setGroupEnabled(skin::group::OPlayer, false);
     }
 }
 
 void CommandDispatcher::run(Command command) {
     m_presenter.finishFrames();
-    m_host.pressButton(command);
+    m_host.panel.pressButton(command);
+    if (!runGameCommand(command) && !runFieldCommand(command)) {
+        runProgramCommand(command);
+    }
+}
+
+// Who plays, how the game is shown and the moves.
+bool CommandDispatcher::runGameCommand(Command command) {
     switch (command) {
         case Command::NewGame:
             m_session.newGame();
-            break;
-        case Command::Quit:
-            if (m_session.options().askQuit) {
-                m_presenter.redrawField();
-                if (!m_prompter.askYesNo(game::Question::Quit)) {
-                    break;
-                }
-            }
-            // After a short pause, so that the pressed button is seen before the windows close.
-            m_host.quitSoon();
             break;
         case Command::XComputer:
             m_session.setPlayerKind(board::Side::X, PlayerKind::Computer);
@@ -110,13 +107,25 @@ void CommandDispatcher::run(Command command) {
         case Command::PlayAsX:
             // Two commands of their own, so that each presses its buttons and is refused or
             // carried out by the usual rules.
-            m_host.postCommand(Command::XHuman);
-            m_host.postCommand(Command::OComputer);
+            m_host.loop.postCommand(Command::XHuman);
+            m_host.loop.postCommand(Command::OComputer);
             break;
         case Command::PlayAsO:
-            m_host.postCommand(Command::OHuman);
-            m_host.postCommand(Command::XComputer);
+            m_host.loop.postCommand(Command::OHuman);
+            m_host.loop.postCommand(Command::XComputer);
             break;
+        case Command::StopComputers:
+            m_session.stopComputers();
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The view on the field, the keyboard cursor and the windows' places.
+bool CommandDispatcher::runFieldCommand(Command command) {
+    switch (command) {
         case Command::ScrollUp:
             m_presenter.scrollBy(0, 1);
             break;
@@ -145,29 +154,45 @@ void CommandDispatcher::run(Command command) {
             m_cursor.place();
             break;
         case Command::Minimize:
-            m_host.minimise();
+            m_host.control.minimise();
             break;
         case Command::CenterMiniMap:
             // A mini map hidden with its own button comes back to be centred.
-            m_host.showMiniMap();
+            m_host.miniMap.showMiniMap();
             m_presenter.centerMiniMapOnView();
             break;
         case Command::ToggleMiniMap:
-            m_host.toggleMiniMap();
+            m_host.miniMap.toggleMiniMap();
             break;
         case Command::DockMiniMap:
-            m_host.dockMiniMap();
+            m_host.miniMap.dockMiniMap();
             break;
-        case Command::StopComputers:
-            m_session.stopComputers();
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The program's windows, dialogs, tournaments, records and network play.
+bool CommandDispatcher::runProgramCommand(Command command) {
+    switch (command) {
+        case Command::Quit:
+            if (m_session.options().askQuit) {
+                m_presenter.redrawField();
+                if (!m_prompter.askYesNo(game::Question::Quit)) {
+                    break;
+                }
+            }
+            // After a short pause, so that the pressed button is seen before the windows close.
+            m_host.control.quitSoon();
             break;
         case Command::Help:
             m_presenter.redrawField();
-            m_host.showHelp();
+            m_host.windows.showHelp();
             break;
         case Command::About:
             m_presenter.redrawField();
-            m_host.showAbout();
+            m_host.windows.showAbout();
             break;
         case Command::Options:
             beginOptions();
@@ -198,14 +223,14 @@ void CommandDispatcher::run(Command command) {
                 if (m_session.options().advisor) {
                     m_presenter.eraseHover();
                 }
-                m_host.openInternetPlay();
+                m_host.windows.openInternetPlay();
             }
             break;
         case Command::Engines:
-            m_host.openEngines();
+            m_host.windows.openEngines();
             break;
         case Command::EngineLog:
-            m_host.openEngineLog();
+            m_host.windows.openEngineLog();
             break;
         case Command::SaveGame:
             saveRecord();
@@ -219,43 +244,44 @@ void CommandDispatcher::run(Command command) {
             }
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 // Between two humans the board is hidden while the options are open, and the clocks stop
 // whoever plays, so time spent in the dialog counts for no one. A network game goes on.
 void CommandDispatcher::beginOptions() {
     m_presenter.redrawField();
-    const bool miniMapNote = m_host.miniMapShown();
+    const bool miniMapNote = m_host.miniMap.miniMapShown();
     if (!m_session.peerConnected()) {
         m_session.pauseClocks();
         if (m_session.state() == game::GameState::Playing &&
             m_session.playerKind(board::Side::X) == PlayerKind::Human &&
             m_session.playerKind(board::Side::O) == PlayerKind::Human) {
             if (miniMapNote) {
-                m_host.hideMiniMap();
+                m_host.miniMap.hideMiniMap();
             }
-            m_host.setFieldShown(false);
+            m_host.surface.setFieldShown(false);
         }
     }
     // The computer's answer waits for the dialog, as it waits for a question.
     m_presenter.setQuestionOpen(true);
-    m_host.openOptions(miniMapNote);
+    m_host.windows.openOptions(miniMapNote);
 }
 
 void CommandDispatcher::finishOptions(bool showMiniMap) {
     if (showMiniMap) {
-        m_host.showMiniMap();
-    } else if (m_host.miniMapShown()) {
-        m_host.hideMiniMap();
+        m_host.miniMap.showMiniMap();
+    } else if (m_host.miniMap.miniMapShown()) {
+        m_host.miniMap.hideMiniMap();
     }
     if (!m_session.peerConnected() && m_session.state() == game::GameState::Playing) {
-        m_host.setFieldShown(true);
+        m_host.surface.setFieldShown(true);
         m_session.resumeClocks();
         m_presenter.drawDangerMarks(m_session.sideToMove(), m_session.dangerMarksShown());
     }
-    m_host.focusMainWindow();
+    m_host.control.focusMainWindow();
     m_presenter.setQuestionOpen(false);
 }
 
@@ -264,26 +290,27 @@ void CommandDispatcher::saveRecord() {
     m_presenter.redrawField();
     const records::PsqWriteResult written = records::writePsq(m_session.recordedMoves());
     if (!written.text) {
-        m_host.showRecordProblem("The game cannot be saved. " + written.problem);
+        m_host.windows.showRecordProblem("The game cannot be saved. " + written.problem);
         return;
     }
-    m_host.saveGameRecord(*written.text);
+    m_host.windows.saveGameRecord(*written.text);
 }
 
 void CommandDispatcher::openRecord() {
     m_presenter.redrawField();
     if (m_session.peerConnected() || m_session.tournamentRuns()) {
-        m_host.showRecordProblem(
+        m_host.windows.showRecordProblem(
             "A saved game can be opened when no network game and no tournament is running.");
         return;
     }
-    m_host.openGameRecord();
+    m_host.windows.openGameRecord();
 }
 
 void CommandDispatcher::loadRecord(std::string_view text) {
     const records::PsqReadResult read = records::readPsq(text);
     if (!read.game) {
-        m_host.showRecordProblem("The game record cannot be opened.\n" + read.problem.text());
+        m_host.windows.showRecordProblem("The game record cannot be opened.\n" +
+                                         read.problem.text());
         return;
     }
     m_presenter.finishFrames();
@@ -294,7 +321,7 @@ void CommandDispatcher::loadRecord(std::string_view text) {
         case game::LoadOutcome::Declined:
             break;
         case game::LoadOutcome::Refused:
-            m_host.showRecordProblem(
+            m_host.windows.showRecordProblem(
                 "The game record cannot be opened now: a network game, a tournament or a new "
                 "game is under way.");
             break;

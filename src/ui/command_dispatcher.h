@@ -21,7 +21,7 @@ namespace tessarine::ui {
 // player sees, then presses the skin buttons bound to it, then acts.
 class CommandDispatcher {
 public:
-    CommandDispatcher(game::GameSession& session, FieldPresenter& presenter, FieldHost& host,
+    CommandDispatcher(game::GameSession& session, FieldPresenter& presenter, FieldHost host,
                       game::Prompter& prompter, ai::RandomSource& random)
         : m_session(session),
           m_presenter(presenter),
@@ -53,13 +53,17 @@ public:
     void loadRecord(std::string_view text);
 
 private:
+    // The commands by kind; each returns false for a command not its own.
+    bool runGameCommand(game::Command command);
+    bool runFieldCommand(game::Command command);
+    bool runProgramCommand(game::Command command);
     void beginOptions();
     void saveRecord();
     void openRecord();
 
     game::GameSession& m_session;
     FieldPresenter& m_presenter;
-    FieldHost& m_host;
+    FieldHost m_host;
     game::Prompter& m_prompter;
     ai::RandomSource& m_random;
     tournament::Tournament* m_tournament = nullptr;

@@ -28,9 +28,8 @@ MarkLook toLook(game::MarkLook look) {
 
 }  // namespace
 
-FieldPresenter::FieldPresenter(const skin::LoadedSkin& skin, FieldHost& host,
-                               game::TickSource clock)
-    : m_skin(skin), m_host(host), m_clock(std::move(clock)) {}
+FieldPresenter::FieldPresenter(const skin::LoadedSkin& skin, Roles roles, game::TickSource clock)
+    : m_skin(skin), m_host(roles), m_clock(std::move(clock)) {}
 
 FieldCanvas FieldPresenter::canvas() {
     return {m_skin, m_placement.origin(), m_regions};
@@ -56,7 +55,7 @@ std::optional<board::Move> FieldPresenter::cellAt(skin::Point pixel) const {
 void FieldPresenter::show(const skin::Rect& area) {
     const skin::Rect shown = intersect(area, m_picture.bounds());
     if (!shown.isEmpty()) {
-        m_host.showFieldPixels(shown);
+        m_host.surface.showFieldPixels(shown);
     }
 }
 
@@ -64,13 +63,13 @@ void FieldPresenter::show(const skin::Rect& area) {
 
 void FieldPresenter::push(FrameQueue::Step step, std::int32_t pauseAfterMs) {
     if (const auto delay = m_frames.push(std::move(step), pauseAfterMs, m_clock())) {
-        m_host.scheduleFrames(*delay);
+        m_host.surface.scheduleFrames(*delay);
     }
 }
 
 void FieldPresenter::afterRunning(std::optional<std::int32_t> nextDelay) {
     if (nextDelay) {
-        m_host.scheduleFrames(*nextDelay);
+        m_host.surface.scheduleFrames(*nextDelay);
     } else {
         releaseHeldWork();
     }
@@ -84,7 +83,7 @@ void FieldPresenter::finishFrames() {
     m_frames.finish();
     // Work held behind the frames follows from the timer, after the command that cut them.
     if (!m_heldWork.empty()) {
-        m_host.scheduleFrames(0);
+        m_host.surface.scheduleFrames(0);
     }
 }
 
@@ -99,7 +98,7 @@ void FieldPresenter::runWhenIdle(std::function<void()> work) {
     }
     m_heldWork.push_back(std::move(work));
     if (!animating() && !m_questionOpen) {
-        m_host.scheduleFrames(0);
+        m_host.surface.scheduleFrames(0);
     }
 }
 
@@ -107,7 +106,7 @@ void FieldPresenter::setQuestionOpen(bool open) {
     m_questionOpen = open;
     // Held work runs from the timer, never inside the command that asked the question.
     if (!open && !m_heldWork.empty()) {
-        m_host.scheduleFrames(0);
+        m_host.surface.scheduleFrames(0);
     }
 }
 
@@ -171,7 +170,7 @@ void FieldPresenter::eraseHover() {
 // --- GameView ---
 
 void FieldPresenter::showMessage(skin::SkinMessage message, bool shown) {
-    push([this, message, shown] { m_host.showMessage(message, shown); });
+    push([this, message, shown] { m_host.panel.showMessage(message, shown); });
 }
 
 void FieldPresenter::planScroll(board::Move cell, std::int32_t delay) {
@@ -235,7 +234,7 @@ void FieldPresenter::scrollIntoView(board::Move cell) {
 
 void FieldPresenter::pointerToCell(board::Move cell) {
     const skin::Point pixel = PointerToCell(m_view, m_skin.field.checkSize, cell);
-    push([this, pixel] { m_host.movePointerTo(pixel); });
+    push([this, pixel] { m_host.surface.movePointerTo(pixel); });
 }
 
 void FieldPresenter::forgetHoverCell() {
@@ -259,7 +258,7 @@ void FieldPresenter::drawDangerMarks(board::Side sideToMove, bool shown) {
 }
 
 void FieldPresenter::repaintMiniMap() {
-    push([this] { m_host.repaintMiniMap(); });
+    push([this] { m_host.miniMap.repaintMiniMap(); });
 }
 
 void FieldPresenter::repaintMiniMapCell(board::Move) {
@@ -269,12 +268,12 @@ void FieldPresenter::repaintMiniMapCell(board::Move) {
 void FieldPresenter::centerMiniMapOnView() {
     const board::Move middle{m_view.viewLeft + m_view.viewColumns / 2,
                              m_view.viewTop - m_view.viewRows / 2};
-    push([this, middle] { m_host.centreMiniMapOn(middle); });
+    push([this, middle] { m_host.miniMap.centreMiniMapOn(middle); });
 }
 
 void FieldPresenter::drawClock(int index, std::uint32_t milliseconds) {
     // The clocks show time, not a step of the game: they are never held back.
-    m_host.drawClock(index, milliseconds);
+    m_host.panel.drawClock(index, milliseconds);
 }
 
 void FieldPresenter::setMenuItem(game::Command item, game::ItemState state) {
@@ -282,7 +281,9 @@ void FieldPresenter::setMenuItem(game::Command item, game::ItemState state) {
 }
 
 void FieldPresenter::setGroupEnabled(std::string_view group, bool enabled) {
-    push([this, name = std::string(group), enabled] { m_host.setGroupEnabled(name, enabled); });
+    push([this, name = std::string(group), enabled] {
+        m_host.panel.setGroupEnabled(name, enabled);
+    });
 }
 
 void FieldPresenter::feedback(settings::FeedbackEvent event) {
@@ -292,27 +293,27 @@ void FieldPresenter::feedback(settings::FeedbackEvent event) {
     const auto sound = m_sounds ? sound::fieldEventSound(*m_session, event, *m_sounds)
                                 : std::optional<sound::SoundEntry>();
     push([this, event, pointer, sound] {
-        m_host.feedback(event);
+        m_host.sound.feedback(event);
         if (sound) {
-            m_host.playSound(*sound);
+            m_host.sound.playSound(*sound);
         }
         if (pointer) {
-            m_host.setFieldPointer(*pointer);
+            m_host.surface.setFieldPointer(*pointer);
         }
     });
 }
 
 void FieldPresenter::postCommand(game::Command command) {
-    m_host.postCommand(command);
+    m_host.loop.postCommand(command);
 }
 
 void FieldPresenter::postNewGameReset() {
-    m_host.postNewGameReset();
+    m_host.loop.postNewGameReset();
 }
 
 void FieldPresenter::wakeComputer() {
     // The computer thinks while the frames run; its move waits for them (runWhenIdle).
-    m_host.wakeComputer();
+    m_host.loop.wakeComputer();
 }
 
 }  // namespace tessarine::ui

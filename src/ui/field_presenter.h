@@ -14,10 +14,14 @@
 #include "skin/image.h"
 #include "skin/loaded_skin.h"
 #include "ui/field_composer.h"
-#include "ui/field_host.h"
+#include "ui/field_sound.h"
+#include "ui/field_surface.h"
 #include "ui/field_view.h"
 #include "ui/frame_queue.h"
+#include "ui/game_loop.h"
+#include "ui/main_panel.h"
 #include "ui/menu_states.h"
+#include "ui/mini_map_panel.h"
 #include "ui/sprite_region_cache.h"
 
 namespace tessarine::ui {
@@ -34,7 +38,16 @@ namespace tessarine::ui {
 // that reads the board when it runs sees the position it was asked to show.
 class FieldPresenter : public game::GameView {
 public:
-    FieldPresenter(const skin::LoadedSkin& skin, FieldHost& host,
+    // The windows the field's requests reach, by role.
+    struct Roles {
+        FieldSurface& surface;
+        FieldSound& sound;
+        MainPanel& panel;
+        MiniMapPanel& miniMap;
+        GameLoop& loop;
+    };
+
+    FieldPresenter(const skin::LoadedSkin& skin, Roles roles,
                    game::TickSource clock = game::steadyTickMs);
 
     // The session whose board, moves and options the field shows; set once, before any request.
@@ -106,7 +119,7 @@ private:
     FieldCanvas canvas();
 
     const skin::LoadedSkin& m_skin;
-    FieldHost& m_host;
+    Roles m_host;
     game::TickSource m_clock;
     const game::GameSession* m_session = nullptr;
 

@@ -71,7 +71,7 @@ protected:
         board = board::Board{};
     }
 
-    game::GameSession& session() { return windows->field().session(); }
+    game::GameSession& session() { return windows->game().session(); }
     std::int32_t top() { return session().moves().top(); }
 
     // The board holds the game's moves, each with its side's mark, and nothing else.
@@ -95,7 +95,7 @@ protected:
 
     // Gives a command that opens a file dialog and chooses `file` in it, as a player would.
     void chooseFile(Command command, const char* dialogName, const std::filesystem::path& file) {
-        windows->field().runCommand(command);
+        windows->game().runCommand(command);
         QFileDialog* dialog = nullptr;
         WAIT_UNTIL((dialog = windows->mainWindow().findChild<QFileDialog*>(
                         QString::fromLatin1(dialogName))) != nullptr &&
@@ -142,17 +142,17 @@ TEST_F(EngineWindowsTest, TheGamesOwnEnginePlaysOThroughUndoRedoGrowthAndNewGame
     WAIT_EQ(top(), 4);
     expectBoardIsTheGame();
 
-    windows->field().runCommand(Command::Undo);
+    windows->game().runCommand(Command::Undo);
     EXPECT_EQ(top(), 2);
-    windows->field().runCommand(Command::Redo);
+    windows->game().runCommand(Command::Redo);
     EXPECT_EQ(top(), 4);
     expectBoardIsTheGame();
-    windows->field().runCommand(Command::Undo);
+    windows->game().runCommand(Command::Undo);
     humanPlays({0, 3});
     WAIT_EQ(top(), 4);
     expectBoardIsTheGame();
 
-    windows->field().runCommand(Command::NewGame);
+    windows->game().runCommand(Command::NewGame);
     WAIT_UNTIL(!session().resetPending());
     EXPECT_EQ(top(), 0);
     humanPlays({2, 2});
@@ -177,9 +177,9 @@ TEST_F(EngineWindowsTest, AGameAgainstTheGamesOwnEngineIsSavedAndOpenedAgainAsTh
 
     // Undo takes back the engine's answer and the move before it; Redo puts both back.
     const std::vector<Move> played = session().recordedMoves();
-    windows->field().runCommand(Command::Undo);
+    windows->game().runCommand(Command::Undo);
     EXPECT_EQ(session().recordedMoves(), std::vector<Move>(played.begin(), played.end() - 2));
-    windows->field().runCommand(Command::Redo);
+    windows->game().runCommand(Command::Redo);
     EXPECT_EQ(session().recordedMoves(), played);
     expectBoardIsTheGame();
 
@@ -194,16 +194,16 @@ TEST_F(EngineWindowsTest, AGameAgainstTheGamesOwnEngineIsSavedAndOpenedAgainAsTh
     ASSERT_TRUE(read.game) << read.problem.text();
     EXPECT_EQ(read.game->moves, played);
 
-    windows->field().runCommand(Command::NewGame);
+    windows->game().runCommand(Command::NewGame);
     WAIT_UNTIL(!session().resetPending());
     humanPlays({5, 5});
     WAIT_EQ(top(), 2);
     chooseFile(Command::OpenGame, records::kOpenRecordDialogName, file);
     WAIT_EQ(session().recordedMoves(), played);
     expectBoardIsTheGame();
-    windows->field().runCommand(Command::Undo);
+    windows->game().runCommand(Command::Undo);
     EXPECT_EQ(top(), static_cast<std::int32_t>(played.size()) - 1);
-    windows->field().runCommand(Command::Redo);
+    windows->game().runCommand(Command::Redo);
     EXPECT_EQ(session().recordedMoves(), played);
     std::filesystem::remove(file);
 }
@@ -214,11 +214,11 @@ TEST_F(EngineWindowsTest, TwoEnginesPlayEachOtherUntilEscStopsThem) {
     if (!open({PBRAIN_TESSARINE_PATH, true, true, 1000, 0}, setup)) {
         GTEST_SKIP() << "the generated skins are not built";
     }
-    windows->field().runCommand(Command::EngineLog);
-    windows->field().runCommand(Command::NewGame);
+    windows->game().runCommand(Command::EngineLog);
+    windows->game().runCommand(Command::NewGame);
     WAIT_UNTIL(!session().resetPending());
     WAIT_UNTIL_WITHIN(top() >= 12 || session().state() != GameState::Playing, 20000);
-    windows->field().runCommand(Command::StopComputers);
+    windows->game().runCommand(Command::StopComputers);
     WAIT_UNTIL(!windows->engines().busy());
     const std::int32_t stopped = top();
     EXPECT_NE(session().state(), GameState::Playing);
@@ -241,7 +241,7 @@ TEST_F(EngineWindowsTest, TheMasterEngineIsOfferedFirstAndBeatsTheGoodLevelOnThe
     if (!open({"", true, false, 300, 0}, setup)) {
         GTEST_SKIP() << "the generated skins are not built";
     }
-    windows->field().runCommand(Command::NewGame);
+    windows->game().runCommand(Command::NewGame);
     WAIT_UNTIL(!session().resetPending());
     WAIT_UNTIL_WITHIN(session().state() != GameState::Playing, 60000);
     EXPECT_EQ(windows->engines().engineName(Side::X), "Tessarine Master");
@@ -255,7 +255,7 @@ TEST_F(EngineWindowsTest, TheMasterEngineIsOfferedFirstAndBeatsTheGoodLevelOnThe
               logged.end());
     expectBoardIsTheGame();
 
-    windows->field().runCommand(Command::Engines);
+    windows->game().runCommand(Command::Engines);
     EnginesDialog* dialog = windows->enginesDialog();
     ASSERT_NE(dialog, nullptr);
     WAIT_UNTIL(dialog->isVisible());
@@ -331,7 +331,7 @@ TEST_F(EngineWindowsTest, TheEnginesDialogChoosesTheEngineAndTheSideAndTheLogSho
         GTEST_SKIP() << "the generated skins are not built";
     }
     WAIT_EQ(session().state(), GameState::Playing);
-    windows->field().runCommand(Command::Engines);
+    windows->game().runCommand(Command::Engines);
     EnginesDialog* dialog = windows->enginesDialog();
     ASSERT_NE(dialog, nullptr);
     WAIT_UNTIL(dialog->isVisible());
@@ -356,7 +356,7 @@ TEST_F(EngineWindowsTest, TheEnginesDialogChoosesTheEngineAndTheSideAndTheLogSho
     // The engine's top left cell on a 20 by 20 board around the centre.
     EXPECT_EQ(board.cellAt(-9, 9), CellValue::X);
 
-    windows->field().runCommand(Command::EngineLog);
+    windows->game().runCommand(Command::EngineLog);
     ASSERT_NE(windows->engineLog(), nullptr);
     EXPECT_TRUE(windows->engineLog()->isVisible());
     WAIT_UNTIL(

@@ -23,7 +23,7 @@ struct FieldFixture {
         setup.playerKinds = {game::PlayerKind::Human, o};
         setup.options.animationSpeed = animationSpeed;
         session.emplace(board, presenter, host, setup, [this] { return now; });
-        commands.emplace(*session, presenter, host, host, random);
+        commands.emplace(*session, presenter, host.roles(), host, random);
         input.emplace(*session, presenter);
         presenter.attach(*session);
         presenter.layOut();
@@ -88,7 +88,7 @@ struct FieldFixture {
     RecordingHost host;
     std::uint32_t now = 1000;
     ai::LcgRandom random{7};
-    FieldPresenter presenter{skin, host, [this] { return now; }};
+    FieldPresenter presenter{skin, host.presenterRoles(), [this] { return now; }};
     std::optional<game::GameSession> session;
     std::optional<CommandDispatcher> commands;
     std::optional<FieldInput> input;

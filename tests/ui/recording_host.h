@@ -2,19 +2,33 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/prompter.h"
 #include "ui/field_host.h"
+#include "ui/field_presenter.h"
+#include "ui/field_sound.h"
 
 namespace tessarine::ui::testing {
 
-// Keeps what the field's core asked of the windows: a log of the requests in order, the
-// pending frame timer and the posted commands. Pixel updates are counted, not logged.
-class RecordingHost : public FieldHost, public game::Prompter {
+// Keeps what the field's core asked of the windows, in every role: a log of the requests in
+// order, the pending frame timer and the posted commands. Pixel updates are counted, not logged.
+class RecordingHost : public FieldSurface,
+                      public FieldSound,
+                      public MainPanel,
+                      public MiniMapPanel,
+                      public GameLoop,
+                      public ProgramWindows,
+                      public ProgramControl,
+                      public game::Prompter {
 public:
+    // Every role at once, for the presenter and for the commands.
+    FieldPresenter::Roles presenterRoles() { return {*this, *this, *this, *this, *this}; }
+    FieldHost roles() { return {*this, *this, *this, *this, *this, *this}; }
+
     std::vector<std::string> log;
     std::optional<std::int32_t> timer;  // the frame timer's delay, while it runs
     std::deque<game::Command> posted;
@@ -22,6 +36,7 @@ public:
     int newGameResets = 0;
     int wakes = 0;
     bool answer = true;
+    std::function<void()> onAsk;  // runs while a question is open
     bool miniMapVisible = true;
     std::vector<std::string> savedRecords;  // the texts handed over to be saved, in order
 
@@ -109,6 +124,9 @@ public:
 
     bool askYesNo(game::Question question) override {
         log.push_back("ask " + std::to_string(static_cast<int>(question)));
+        if (onAsk) {
+            onAsk();
+        }
         return answer;
     }
 };

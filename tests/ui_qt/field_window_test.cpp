@@ -7,9 +7,16 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "app/game_core.h"
 #include "app/qt/accelerators.h"
+#include "app/qt/qt_window_thread.h"
+#include "app/qt/window_roles.h"
 #include "skin/skin_load.h"
 #include "ui/field_view.h"
 #include "ui/qt/main_window.h"
@@ -31,7 +38,43 @@ int marksOnBoard(const board::Board& board) {
     return marks;
 }
 
-// The real windows on the generated default skin, as the program opens them.
+// The windows around the field that these tests leave out: nothing shows, a dialog closes at
+// once and Quit is only noted.
+struct QuietWindows : ui::MainPanel, ui::MiniMapPanel, ui::ProgramWindows, ui::ProgramControl {
+    void showMessage(skin::SkinMessage, bool) override {}
+    void drawClock(int, std::uint32_t) override {}
+    void setGroupEnabled(std::string_view, bool) override {}
+    void setGroupShown(std::string_view, bool) override {}
+    void pressButton(Command) override {}
+    void repaintMiniMap() override {}
+    void centreMiniMapOn(Move) override {}
+    void toggleMiniMap() override {}
+    void showMiniMap() override {}
+    void dockMiniMap() override {}
+    bool miniMapShown() const override { return false; }
+    void hideMiniMap() override {}
+    void showHelp() override {}
+    void showAbout() override {}
+    void openOptions(bool miniMapNote) override { game->finishOptions(miniMapNote); }
+    void openInternetPlay() override {}
+    void openEngines() override {}
+    void openEngineLog() override {}
+    void saveGameRecord(std::string) override {}
+    void openGameRecord() override {}
+    void showRecordProblem(std::string_view) override {}
+    void quitSoon() override {
+        if (onQuit) {
+            onQuit();
+        }
+    }
+    void minimise() override {}
+    void focusMainWindow() override {}
+
+    app::GameCore* game = nullptr;
+    std::function<void()> onQuit;
+};
+
+// The real main window and field window on the generated default skin, around the game's core.
 class FieldWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,14 +84,21 @@ protected:
         ASSERT_EQ(skin::SkinLoad(skin, "MainSkin", TESSARINE_ASSET_DIR),
                   skin::SkinLoadResult::Loaded);
         window = std::make_unique<ui::MainWindow>(skin);
-        field = std::make_unique<FieldWindow>(skin, board, window.get());
-        field->session().options().animationSpeed = 0;
-        field->start();
+        field = std::make_unique<FieldWindow>(skin, window.get());
+        questions = std::make_unique<QuestionBoxes>(*window);
+        core = std::make_unique<app::GameCore>(
+            skin, board,
+            app::GameCore::Windows{*field, quiet, quiet, quiet, quiet, *questions, thread});
+        quiet.game = core.get();
+        field->attach(core->presenter(), core->input(), core->commands());
+        core->session().options().animationSpeed = 0;
+        core->start();
         window->show();
-        // The first New game is posted when the field is created.
-        WAIT_EQ(field->session().state(), GameState::Playing);
+        // The first New game is posted when the game starts.
+        WAIT_EQ(core->session().state(), GameState::Playing);
     }
     void TearDown() override {
+        core.reset();
         field.reset();
         window.reset();
         skin::SkinUnload(skin);
@@ -56,14 +106,18 @@ protected:
 
     // The point of the main window over the centre of a board cell.
     QPoint pointOf(Move cell) const {
-        const skin::Point p = ui::PointerToCell(field->view(), skin.field.checkSize, cell);
+        const skin::Point p = ui::PointerToCell(core->view(), skin.field.checkSize, cell);
         return field->mapTo(window.get(), QPoint(p.x, p.y));
     }
 
     skin::LoadedSkin skin;
     board::Board board;
+    QtWindowThread thread;
+    QuietWindows quiet;
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<FieldWindow> field;
+    std::unique_ptr<QuestionBoxes> questions;
+    std::unique_ptr<app::GameCore> core;
 };
 
 TEST_F(FieldWindowTest, AClickPlacesAMarkAndTheComputerAnswersOnce) {
@@ -72,20 +126,20 @@ TEST_F(FieldWindowTest, AClickPlacesAMarkAndTheComputerAnswersOnce) {
     WAIT_EQ(marksOnBoard(board), 2);
     QTest::qWait(300);
     EXPECT_EQ(marksOnBoard(board), 2);
-    EXPECT_TRUE(field->session().isLocalTurn());
+    EXPECT_TRUE(core->session().isLocalTurn());
 }
 
 TEST_F(FieldWindowTest, ADragScrollsTheBoardAndPlacesNothing) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
     WAIT_EQ(marksOnBoard(board), 2);
-    const ui::FieldView before = field->view();
+    const ui::FieldView before = core->view();
     const QPoint from = pointOf({1, -1});
     const QPoint to = pointOf({4, -3});
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
     QTest::mouseMove(window->windowHandle(), to);
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
-    EXPECT_EQ(field->view().viewLeft, before.viewLeft - 3);
-    EXPECT_EQ(field->view().viewTop, before.viewTop + 2);
+    EXPECT_EQ(core->view().viewLeft, before.viewLeft - 3);
+    EXPECT_EQ(core->view().viewTop, before.viewTop + 2);
     QTest::qWait(200);
     EXPECT_EQ(marksOnBoard(board), 2);
 }
@@ -114,7 +168,7 @@ TEST_F(FieldWindowTest, ContextMenuItemsFollowTheGame) {
                                           {Command::Redo, false},
                                           {Command::OpponentLastMove, true},
                                           {Command::OwnLastMove, true}});
-    field->runCommand(Command::Undo);
+    core->runCommand(Command::Undo);
     check("after undo", {{Command::Undo, false}, {Command::Redo, true}});
     EXPECT_EQ(field->menuAction(Command::OwnLastMove)->text(),
               QStringLiteral("Your  &last move\tF4"));
@@ -122,24 +176,24 @@ TEST_F(FieldWindowTest, ContextMenuItemsFollowTheGame) {
 
 TEST_F(FieldWindowTest, KeysReachTheFieldFromTheMiniMap) {
     ui::MiniMapWindow miniMap(skin, board, window.get());
-    installAccelerators(*window, *field);
+    installAccelerators(*window, core->commands());
     miniMap.show();
     miniMap.activateWindow();
     miniMap.setFocus();
-    const ui::FieldView before = field->view();
+    const ui::FieldView before = core->view();
     QTest::keyClick(&miniMap, Qt::Key_Right);
-    EXPECT_EQ(field->view().viewLeft, before.viewLeft + 1);
+    EXPECT_EQ(core->view().viewLeft, before.viewLeft + 1);
     QTest::keyClick(&miniMap, Qt::Key_Up);
-    EXPECT_EQ(field->view().viewTop, before.viewTop + 1);
+    EXPECT_EQ(core->view().viewTop, before.viewTop + 1);
 }
 
 TEST_F(FieldWindowTest, EscStopsTwoComputers) {
-    field->runCommand(Command::XComputer);
+    core->runCommand(Command::XComputer);
     WAIT_UNTIL(marksOnBoard(board) >= 1);
-    field->runCommand(Command::OComputer);
+    core->runCommand(Command::OComputer);
     WAIT_UNTIL(marksOnBoard(board) >= 3);
-    field->runCommand(Command::StopComputers);
-    EXPECT_EQ(field->session().state(), GameState::Stopped);
+    core->runCommand(Command::StopComputers);
+    EXPECT_EQ(core->session().state(), GameState::Stopped);
     QTest::qWait(300);
     const int marks = marksOnBoard(board);
     QTest::qWait(300);
@@ -165,8 +219,8 @@ void slowDown(skin::LoadedSkin& skin, GameSession& session) {
 }
 
 TEST_F(FieldWindowTest, LongFramesLeaveTheWindowAnswering) {
-    installAccelerators(*window, *field);
-    slowDown(skin, field->session());
+    installAccelerators(*window, core->commands());
+    slowDown(skin, core->session());
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pointOf({0, 0}));
@@ -174,18 +228,18 @@ TEST_F(FieldWindowTest, LongFramesLeaveTheWindowAnswering) {
     // window's timer.
     EXPECT_LT(clock.elapsed(), test_time::scaledMs(1000));
     EXPECT_EQ(board.cellAt(0, 0), CellValue::X);
-    ASSERT_TRUE(field->presenter().animating());
+    ASSERT_TRUE(core->presenter().animating());
 
     PaintCounter counter;
     field->installEventFilter(&counter);
     field->update();
     WAIT_UNTIL_WITHIN(counter.paints > 0, 900);
-    EXPECT_TRUE(field->presenter().animating());
+    EXPECT_TRUE(core->presenter().animating());
 
     // A key jumps the frames to their end and acts; the computer's answer follows.
-    const ui::FieldView before = field->view();
+    const ui::FieldView before = core->view();
     QTest::keyClick(window.get(), Qt::Key_Left);
-    EXPECT_EQ(field->view().viewLeft, before.viewLeft - 1);
+    EXPECT_EQ(core->view().viewLeft, before.viewLeft - 1);
     WAIT_EQ(marksOnBoard(board), 2);
     field->removeEventFilter(&counter);
 }
@@ -207,8 +261,8 @@ std::optional<Move> onlyCell(const board::Board& board, CellValue value) {
 }
 
 TEST_F(FieldWindowTest, AWholeGameIsPlayedWithTheKeyboardAlone) {
-    installAccelerators(*window, *field);
-    field->runCommand(Command::OHuman);
+    installAccelerators(*window, core->commands());
+    core->runCommand(Command::OHuman);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -231,36 +285,36 @@ TEST_F(FieldWindowTest, AWholeGameIsPlayedWithTheKeyboardAlone) {
         key(Qt::Key_Enter, Qt::KeypadModifier);
         ASSERT_EQ(board.cellAt(start->x + i, start->y), CellValue::X) << i;
     }
-    EXPECT_EQ(field->session().state(), GameState::XWon);
+    EXPECT_EQ(core->session().state(), GameState::XWon);
     EXPECT_EQ(marksOnBoard(board), 9);
 }
 
 TEST_F(FieldWindowTest, TheViewFollowsTheKeyboardCursor) {
-    installAccelerators(*window, *field);
-    field->runCommand(Command::OHuman);
+    installAccelerators(*window, core->commands());
+    core->runCommand(Command::OHuman);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    const ui::FieldView before = field->view();
+    const ui::FieldView before = core->view();
     for (int i = 0; i < before.viewColumns + 5; ++i) {
         QTest::keyClick(window.get(), Qt::Key_Left, Qt::ControlModifier);
     }
     QTest::keyClick(window.get(), Qt::Key_Return);
     const std::optional<Move> placed = onlyCell(board, CellValue::X);
     ASSERT_TRUE(placed);
-    const ui::FieldView after = field->view();
+    const ui::FieldView after = core->view();
     EXPECT_LT(after.viewLeft, before.viewLeft);
     EXPECT_GT(placed->x, after.viewLeft) << "a cell of room stays beside the cursor";
     EXPECT_LT(placed->x, after.viewLeft + after.viewColumns - 1);
     // The plain arrows still scroll and place nothing.
     QTest::keyClick(window.get(), Qt::Key_Left);
-    EXPECT_EQ(field->view().viewLeft, after.viewLeft - 1);
+    EXPECT_EQ(core->view().viewLeft, after.viewLeft - 1);
     EXPECT_EQ(marksOnBoard(board), 1);
 }
 
 TEST_F(FieldWindowTest, QuitEndsTheProgramInTheMiddleOfTheWinningAnimation) {
-    installAccelerators(*window, *field);
-    field->runCommand(Command::OHuman);
-    GameSession& session = field->session();
+    installAccelerators(*window, core->commands());
+    core->runCommand(Command::OHuman);
+    GameSession& session = core->session();
     for (const Move cell : {Move{0, 0}, Move{0, 1}, Move{1, 0}, Move{1, 1}, Move{2, 0}, Move{2, 1},
                             Move{3, 0}, Move{3, 1}}) {
         session.clickCell(cell);
@@ -268,14 +322,14 @@ TEST_F(FieldWindowTest, QuitEndsTheProgramInTheMiddleOfTheWinningAnimation) {
     slowDown(skin, session);
     session.clickCell({4, 0});
     ASSERT_EQ(session.state(), GameState::XWon);
-    ASSERT_TRUE(field->presenter().animating());
+    ASSERT_TRUE(core->presenter().animating());
 
     bool quit = false;
-    field->onQuit = [&quit] { quit = true; };
+    quiet.onQuit = [&quit] { quit = true; };
     QTest::keyClick(window.get(), Qt::Key_F10);
     // The frames jumped to their end at once; the program ends after its short pause, long
     // before the animation would have.
-    EXPECT_FALSE(field->presenter().animating());
+    EXPECT_FALSE(core->presenter().animating());
     WAIT_UNTIL_WITHIN(quit, 1000);
 }
 

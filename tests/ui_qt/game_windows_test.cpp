@@ -54,7 +54,7 @@ protected:
             skin, board, std::vector<std::filesystem::path>{TESSARINE_ASSET_DIR}, SessionSetup{},
             &sounds, &optionsPage, &player, champions);
         windows->open();
-        WAIT_EQ(windows->field().session().state(), GameState::Playing);
+        WAIT_EQ(windows->game().session().state(), GameState::Playing);
     }
     void TearDown() override {
         windows.reset();
@@ -79,7 +79,7 @@ protected:
         stored.won = won;
         stored.humanSeconds = humanSeconds;
         ASSERT_TRUE(tournament::ChampionsFile(champions).saveChampionRecord(stored));
-        windows->field().runCommand(Command::StartTournament);
+        windows->game().runCommand(Command::StartTournament);
         ASSERT_NE(windows->startTournamentDialog(), nullptr);
         windows->startTournamentDialog()
             ->findChild<QComboBox*>(QStringLiteral("1022"))
@@ -98,14 +98,14 @@ TEST_F(GameWindowsTest, TheMiniMapTakesItsShapeAndDocks) {
 }
 
 TEST_F(GameWindowsTest, CentringTheMapShowsItAgainOnceHidden) {
-    windows->field().runCommand(Command::ToggleMiniMap);
+    windows->game().runCommand(Command::ToggleMiniMap);
     ASSERT_FALSE(windows->miniMap().isVisible());
-    windows->field().runCommand(Command::CenterMiniMap);
+    windows->game().runCommand(Command::CenterMiniMap);
     EXPECT_TRUE(windows->miniMap().isVisible());
 }
 
 TEST_F(GameWindowsTest, ClicksWhileTheComputerThinksPlaceNothing) {
-    auto& session = windows->field().session();
+    auto& session = windows->game().session();
     session.clickCell({0, 0});
     // The computer's answer is still on its way to the window thread: O is to move.
     ASSERT_FALSE(session.isLocalTurn());
@@ -117,11 +117,11 @@ TEST_F(GameWindowsTest, ClicksWhileTheComputerThinksPlaceNothing) {
 }
 
 TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
-    windows->field().runCommand(Command::Hint);
-    windows->field().session().clickCell({0, 0});
-    WAIT_UNTIL(windows->field().session().moves().top() == 2);
+    windows->game().runCommand(Command::Hint);
+    windows->game().session().clickCell({0, 0});
+    WAIT_UNTIL(windows->game().session().moves().top() == 2);
     // The message that X is to move comes with the last frame of O's mark.
-    WAIT_UNTIL(!windows->field().presenter().animating());
+    WAIT_UNTIL(!windows->game().presenter().animating());
     const bool xMoveShown = skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown;
 
     std::optional<bool> taken;
@@ -133,14 +133,14 @@ TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
     EXPECT_EQ(skin.CurrentSkinName, "Slate");
     EXPECT_EQ(windows->mainWindow().size(), QSize(skin.main.width, skin.main.height));
     EXPECT_EQ(windows->miniMap().size(), QSize(skin.miniMap.width, skin.miniMap.height));
-    EXPECT_EQ(windows->field().session().moves().top(), 2);
+    EXPECT_EQ(windows->game().session().moves().top(), 2);
     EXPECT_EQ(board.cellAt(0, 0), board::CellValue::X);
     EXPECT_EQ(skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown, xMoveShown);
     EXPECT_TRUE(windows->mainWindow().isVisible());
     // The field takes the new skin's cells.
     const QRect field = windows->field().geometry();
     EXPECT_EQ(field.width() % skin.field.checkSize, 0);
-    EXPECT_EQ(field.width() / skin.field.checkSize, windows->field().view().viewColumns);
+    EXPECT_EQ(field.width() / skin.field.checkSize, windows->game().view().viewColumns);
 
     taken.reset();
     ASSERT_TRUE(windows->SkinChange("NoSuchSkin", [&taken](bool loaded) { taken = loaded; }));
@@ -155,14 +155,14 @@ TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
 // F9's dialog: a new skin replaces the look while the game goes on with its marks, messages
 // and docked map; the choices take effect once OK is pressed; the dialog remembers its page.
 TEST_F(GameWindowsTest, OptionsChangeTheSkinAndTheSkillDuringAGame) {
-    auto& session = windows->field().session();
+    auto& session = windows->game().session();
     session.clickCell({0, 0});
     WAIT_UNTIL(session.moves().top() == 2);
-    WAIT_UNTIL(!windows->field().presenter().animating());
+    WAIT_UNTIL(!windows->game().presenter().animating());
     const bool xMoveShown = skin.messages[static_cast<int>(skin::SkinMessage::MsgXMove)].shown;
     WAIT_UNTIL(windows->miniMap().docked());
 
-    windows->field().runCommand(Command::Options);
+    windows->game().runCommand(Command::Options);
     ui::OptionsDialog* dialog = windows->optionsDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -188,7 +188,7 @@ TEST_F(GameWindowsTest, OptionsChangeTheSkinAndTheSkillDuringAGame) {
     EXPECT_EQ(session.skill(), ai::SkillLevel::Easy);
 
     // The next opening shows the Skins page again; the skill is chosen on the Game page.
-    windows->field().runCommand(Command::Options);
+    windows->game().runCommand(Command::Options);
     dialog = windows->optionsDialog();
     ASSERT_NE(dialog, nullptr);
     tabs = static_cast<QTabWidget*>(dialog->control(ui::options_id::Tabs));
@@ -200,7 +200,7 @@ TEST_F(GameWindowsTest, OptionsChangeTheSkinAndTheSkillDuringAGame) {
     EXPECT_EQ(skin.CurrentSkinName, "Slate");
 
     // Cancel changes nothing.
-    windows->field().runCommand(Command::Options);
+    windows->game().runCommand(Command::Options);
     dialog = windows->optionsDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(static_cast<QTabWidget*>(dialog->control(ui::options_id::Tabs))->currentIndex(), 1);
@@ -213,7 +213,7 @@ TEST_F(GameWindowsTest, OptionsChangeTheSkinAndTheSkillDuringAGame) {
 // Each mark sounds as its side's; a skin button sounds as it is pressed, unless switched off.
 TEST_F(GameWindowsTest, MarksAndButtonsPlayTheirSounds) {
     using sound::SoundEntry;
-    windows->field().session().clickCell({0, 0});
+    windows->game().session().clickCell({0, 0});
     WAIT_UNTIL(player.played.size() >= 2);
     EXPECT_EQ(player.played, (std::vector<SoundEntry>{SoundEntry::XMove, SoundEntry::OMove}));
 
@@ -241,7 +241,7 @@ TEST_F(GameWindowsTest, MarksAndButtonsPlayTheirSounds) {
 // under it, and the hi-scores open in theirs.
 TEST_F(GameWindowsTest, ATournamentStartsUnderTheNameGivenAndTheHiScoresShow) {
     auto& tournament = windows->tournament();
-    windows->field().runCommand(Command::StartTournament);
+    windows->game().runCommand(Command::StartTournament);
     tournament::StartTournamentDialog* ask = windows->startTournamentDialog();
     ASSERT_NE(ask, nullptr);
     EXPECT_TRUE(ask->isVisible());
@@ -253,11 +253,11 @@ TEST_F(GameWindowsTest, ATournamentStartsUnderTheNameGivenAndTheHiScoresShow) {
     ask->accept();
     WAIT_UNTIL(tournament.tournamentRuns());
     EXPECT_EQ(tournament.current().name, "Tester");
-    WAIT_EQ(windows->field().session().state(), GameState::Playing);
+    WAIT_EQ(windows->game().session().state(), GameState::Playing);
     WAIT_UNTIL(skin.messages[static_cast<int>(skin::SkinMessage::MsgTournament)].shown);
     EXPECT_FALSE(skin.messages[static_cast<int>(skin::SkinMessage::MsgTraining)].shown);
 
-    windows->field().runCommand(Command::ViewHiScores);
+    windows->game().runCommand(Command::ViewHiScores);
     tournament::HiScoreDialog* scores = windows->hiScoreDialog();
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->windowTitle(), QStringLiteral("HI-Scores of Tessarine"));
@@ -274,7 +274,7 @@ TEST_F(GameWindowsTest, ATournamentStartsUnderTheNameGivenAndTheHiScoresShow) {
     WAIT_UNTIL(windows->hiScoreDialog() == nullptr);
 
     // Stopped before a game has finished: nothing to show or store, training again.
-    windows->field().runCommand(Command::StopTournament);
+    windows->game().runCommand(Command::StopTournament);
     EXPECT_FALSE(tournament.tournamentRuns());
     EXPECT_EQ(windows->hiScoreDialog(), nullptr);
     WAIT_UNTIL(skin.messages[static_cast<int>(skin::SkinMessage::MsgTraining)].shown);
@@ -310,11 +310,11 @@ TEST_F(GameWindowsTest, EveryChangeOfAStoredChoiceIsTold) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 5000)) << what;
     };
 
-    expectTold("a level", [&] { windows->field().runCommand(Command::SkillGood); });
-    expectTold("the computer for X", [&] { windows->field().runCommand(Command::XComputer); });
-    expectTold("no animation", [&] { windows->field().runCommand(Command::AnimationNone); });
+    expectTold("a level", [&] { windows->game().runCommand(Command::SkillGood); });
+    expectTold("the computer for X", [&] { windows->game().runCommand(Command::XComputer); });
+    expectTold("no animation", [&] { windows->game().runCommand(Command::AnimationNone); });
     expectTold("the Options dialog's OK", [&] {
-        windows->field().runCommand(Command::Options);
+        windows->game().runCommand(Command::Options);
         ASSERT_NE(windows->optionsDialog(), nullptr);
         windows->optionsDialog()->accept();
     });
@@ -322,19 +322,19 @@ TEST_F(GameWindowsTest, EveryChangeOfAStoredChoiceIsTold) {
     expectTold("a new skin", [&] { ASSERT_TRUE(windows->SkinChange("Slate")); });
     EXPECT_EQ(skin.CurrentSkinName, "Slate");
     expectTold("the Engines dialog's OK", [&] {
-        windows->field().runCommand(Command::Engines);
+        windows->game().runCommand(Command::Engines);
         ASSERT_NE(windows->enginesDialog(), nullptr);
         windows->enginesDialog()->accept();
     });
     expectTold("the Internet dialog", [&] {
-        windows->field().runCommand(Command::InternetPlay);
+        windows->game().runCommand(Command::InternetPlay);
         ASSERT_NE(windows->netPlay().dialog(), nullptr);
         windows->netPlay().dialog()->reject();
     });
 
     // The same level again changes nothing.
     told = 0;
-    windows->field().runCommand(Command::SkillGood);
+    windows->game().runCommand(Command::SkillGood);
     EXPECT_EQ(told, 0);
 }
 
@@ -377,7 +377,7 @@ TEST_F(GameWindowsTest, TheSessionsSaveStoresTheTournamentWhichGoesOn) {
 // the hi-scores of the one that ended come first, then the name is asked again.
 TEST_F(GameWindowsTest, RestartingATournamentShowsItsHiScoresBeforeAskingTheName) {
     ASSERT_NO_FATAL_FAILURE(startStoredTournament(0, 10));
-    WAIT_EQ(windows->field().session().state(), GameState::Playing);
+    WAIT_EQ(windows->game().session().state(), GameState::Playing);
 
     // "This action will restart Tournament.Continue ?" is answered Yes.
     QTimer::singleShot(50, [] {
@@ -385,7 +385,7 @@ TEST_F(GameWindowsTest, RestartingATournamentShowsItsHiScoresBeforeAskingTheName
             box->button(QMessageBox::Yes)->click();
         }
     });
-    windows->field().runCommand(Command::NewGame);
+    windows->game().runCommand(Command::NewGame);
     WAIT_UNTIL(windows->hiScoreDialog() != nullptr);
     EXPECT_EQ(windows->startTournamentDialog(), nullptr);
     windows->hiScoreDialog()->accept();

@@ -41,7 +41,7 @@ TEST(MissingEngineTest, ABundledEngineThatIsNotThereHandsItsSideToThePlayerAtOnc
         skin, board, std::vector<std::filesystem::path>{TESSARINE_ASSET_DIR}, SessionSetup{},
         nullptr, nullptr, nullptr, champions, nullptr, net::kNetPort, &engines);
     windows->open();
-    GameSession& session = windows->field().session();
+    GameSession& session = windows->game().session();
     WAIT_EQ(session.state(), GameState::Playing);
 
     session.clickCell({0, 0});

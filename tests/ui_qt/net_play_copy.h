@@ -33,7 +33,7 @@ struct Copy {
 
     NetPlay& net() { return windows->netPlay(); }
     bool connected() { return net().session().connected(); }
-    GameSession& game() { return windows->field().session(); }
+    GameSession& game() { return windows->game().session(); }
     std::int32_t top() { return game().moves().top(); }
     board::CellValue cell(board::Move m) { return board.cellAt(m.x, m.y); }
     void press(QWidget* dialog, int id) {

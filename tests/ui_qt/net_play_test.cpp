@@ -37,7 +37,7 @@ protected:
 
     // The server waits, playing X or O, and the client connects to it by host name.
     void startServer(bool serverFirst) {
-        server->windows->field().runCommand(Command::InternetPlay);
+        server->windows->game().runCommand(Command::InternetPlay);
         ASSERT_NE(server->net().dialog(), nullptr);
         server->press(server->net().dialog(), serverFirst ? 2002 : 2004);
         server->press(server->net().dialog(), 3);
@@ -45,7 +45,7 @@ protected:
     }
     void connect(bool serverFirst = true) {
         startServer(serverFirst);
-        client->windows->field().runCommand(Command::InternetPlay);
+        client->windows->game().runCommand(Command::InternetPlay);
         client->press(client->net().dialog(), 3);
         WAIT_UNTIL(server->connected() && client->connected());
         WAIT_UNTIL(client->net().dialog() == nullptr && server->net().dialog() == nullptr);
@@ -72,7 +72,7 @@ TEST_F(NetPlayTest, TwoCopiesPlayAndAgreeBeforeTakingAMoveBack) {
     WAIT_EQ(client->cell({1, 0}), CellValue::O);
 
     // The client asks to take the last move back; the server's player agrees.
-    client->windows->field().runCommand(Command::Undo);
+    client->windows->game().runCommand(Command::Undo);
     ASSERT_NE(client->net().waitingDialog(), nullptr);
     WAIT_UNTIL(server->net().confirmationDialog() != nullptr);
     server->press(server->net().confirmationDialog(), 1);
@@ -82,7 +82,7 @@ TEST_F(NetPlayTest, TwoCopiesPlayAndAgreeBeforeTakingAMoveBack) {
     WAIT_UNTIL(client->net().waitingDialog() == nullptr);
 
     // Refused, nothing changes.
-    server->windows->field().runCommand(Command::Undo);
+    server->windows->game().runCommand(Command::Undo);
     WAIT_UNTIL(client->net().confirmationDialog() != nullptr);
     client->press(client->net().confirmationDialog(), 2);
     WAIT_UNTIL(server->net().waitingDialog() == nullptr);
@@ -95,7 +95,7 @@ TEST_F(NetPlayTest, GivingUpTheWaitEndsPlayOnBothSides) {
     connect();
     server->game().clickCell({0, 0});
     WAIT_EQ(client->cell({0, 0}), CellValue::X);
-    client->windows->field().runCommand(Command::Undo);
+    client->windows->game().runCommand(Command::Undo);
     ASSERT_NE(client->net().waitingDialog(), nullptr);
     WAIT_UNTIL(server->net().confirmationDialog() != nullptr);
 
@@ -112,7 +112,7 @@ TEST_F(NetPlayTest, AnAbortedServerNeverBecomesAGame) {
     startServer(true);
     server->press(server->net().dialog(), 3);  // Abort
     WAIT_UNTIL(server->net().dialog()->listeningPort() == 0);
-    client->windows->field().runCommand(Command::InternetPlay);
+    client->windows->game().runCommand(Command::InternetPlay);
     client->press(client->net().dialog(), 3);
     WAIT_UNTIL(client->net().dialog()->box() != nullptr);
     EXPECT_FALSE(server->connected());

@@ -40,7 +40,7 @@ protected:
 
     // The game waits as the server and plays X, so it moves first.
     void listen() {
-        server->windows->field().runCommand(Command::InternetPlay);
+        server->windows->game().runCommand(Command::InternetPlay);
         ASSERT_NE(server->net().dialog(), nullptr);
         server->press(server->net().dialog(), 2002);
         server->press(server->net().dialog(), 3);

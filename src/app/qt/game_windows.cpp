@@ -1,6 +1,5 @@
 #include "app/qt/game_windows.h"
 
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -8,9 +7,12 @@
 #include <string_view>
 #include <utility>
 
+#include "app/options_policy.h"
 #include "app/qt/accelerators.h"
+#include "app/qt/help_windows.h"
 #include "app/qt/startup.h"
-#include "engine/engine_sides.h"
+#include "game/window_messages.h"
+#include "records/qt/record_files.h"
 #include "skin/skin_load.h"
 #include "skin/skin_packages.h"
 #include "sound/feedback_sound.h"
@@ -29,43 +31,43 @@ GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
       m_dataFolders(std::move(dataFolders)),
       m_window(skin),
       m_miniMap(skin, board, &m_window),
-      m_field(skin, board, &m_window, setup),
+      m_field(skin, &m_window),
+      m_panel(m_window, skin),
+      m_miniMapPanel(m_miniMap),
+      m_questions(m_window),
+      m_core(skin, board, {m_field, m_panel, m_miniMapPanel, *this, *this, m_questions, m_thread},
+             setup),
       m_sounds(sounds ? *sounds : m_ownSounds),
       m_optionsPage(optionsPage ? *optionsPage : m_ownOptionsPage),
       m_player(player),
       m_champions(std::move(championsFile)),
-      m_tournament(m_field.session(), m_field.gameView(), *this, m_champions),
-      m_net(m_field, m_window, skin, m_tournament, connection ? *connection : m_ownConnection,
-            netPort) {
-    m_field.attachTournament(&m_tournament);
-    m_field.session().setSetupListener([this] { settingsChanged(); });
+      m_tournament(m_core.session(), m_core.gameView(), *this, m_champions),
+      m_net(m_core, m_field, m_window, skin, m_tournament,
+            connection ? *connection : m_ownConnection, netPort),
+      m_engines(m_core, m_window, engines ? *engines : m_ownEngineSettings,
+                [this] { settingsChanged(); }) {
+    m_field.attach(m_core.presenter(), m_core.input(), m_core.commands());
+    m_core.attachTournament(&m_tournament);
+    m_core.attachSounds(&m_sounds, m_player);
+    m_core.session().setSetupListener([this] { settingsChanged(); });
     wire();
-    if (engines) {
-        m_engineSettings = engines;
-    }
-    m_engines = std::make_unique<engine::EnginePlayers>(
-        m_field.session(), *m_engineSettings,
-        engine::EnginePlayers::Hooks{
-            [this](std::function<void()> work) { m_field.whenIdle(std::move(work)); },
-            [this](const QString& message) { engineGivenUp(message); }});
-    m_field.wakeEngine = [this] { return m_engines->wake(); };
-    m_field.onOpenEngines = [this] { openEngines(); };
-    m_field.onOpenEngineLog = [this] { openEngineLog(); };
-    installAccelerators(m_window, m_field);
+    installAccelerators(m_window, m_core.commands());
 }
 
 void GameWindows::open() {
-    m_field.start();
+    m_core.start();
+    m_clockTimer.start(timer::FieldClocksPeriodMs);
     m_window.show();
     m_miniMap.show();
     m_window.activateWindow();
-    m_field.postCommand(Command::DockMiniMap);
+    m_core.postCommand(Command::DockMiniMap);
 }
 
+// The main window and the mini map hand in command numbers and read what they draw.
 void GameWindows::wire() {
     m_window.sceneProvider = [this] {
         ui::MainWindowScene scene;
-        const auto& clocks = m_field.session().clocks();
+        const auto& clocks = std::as_const(m_core.session()).clocks();
         scene.clockMs = {clocks.clockRead(0), clocks.clockRead(1)};
         if (m_tournament.scoreShown()) {
             scene.score =
@@ -76,13 +78,13 @@ void GameWindows::wire() {
         return scene;
     };
     m_window.onCommand = [this](std::uint16_t command) {
-        m_field.postCommand(static_cast<Command>(command));
+        m_core.postCommand(static_cast<Command>(command));
     };
     m_window.onMinimised = [this](bool minimised) {
         if (minimised) {
-            m_field.session().pauseClocks();
+            m_core.session().pauseClocks();
         } else {
-            m_field.session().resumeClocks();
+            m_core.session().resumeClocks();
         }
     };
     m_window.dockedMiniMapOutline = [this]() -> std::optional<std::pair<QRegion, QPoint>> {
@@ -96,105 +98,45 @@ void GameWindows::wire() {
             m_miniMap.move(m_miniMap.pos() + distance);
         }
     };
-
-    m_field.onQuit = [this] { quit(); };
-    m_field.onMinimise = [this] { m_window.showMinimized(); };
-    m_field.onShowMessage = [this](skin::SkinMessage message, bool shown) {
-        m_window.showMessage(message, shown);
-    };
-    m_field.onClocksChanged = [this] { m_window.clocksChanged(); };
-    m_field.onGroupEnabled = [this](std::string_view group, bool enabled) {
-        m_window.applyButtons(m_skin.buttons.SetGroupEnabled(group, enabled));
-    };
-    m_field.onGroupShown = [this](std::string_view group, bool shown) {
-        m_window.applyButtons(m_skin.buttons.SetGroupShown(group, shown));
-    };
-    m_field.onOpenInternetPlay = [this] {
-        const net::InternetDialog* open = m_net.dialog();
-        m_net.openDialog();
-        // A connection made remembers what the player typed.
-        if (net::InternetDialog* dialog = m_net.dialog(); dialog && dialog != open) {
-            QObject::connect(dialog, &QDialog::finished, &m_window, [this] { settingsChanged(); });
-        }
-    };
-    m_field.onPressButton = [this](Command command) {
-        m_window.applyButtons(
-            m_skin.buttons.PressButton(static_cast<std::uint16_t>(commandNumber(command))));
-    };
-    m_field.onMiniMapChanged = [this] { m_miniMap.update(); };
-    m_field.onCentreMiniMap = [this](board::Move cell) { m_miniMap.centreOn(cell); };
-    m_field.onToggleMiniMap = [this] { m_miniMap.setVisible(!m_miniMap.isVisible()); };
-    m_field.onShowMiniMap = [this] { m_miniMap.show(); };
-    m_field.onDockMiniMap = [this] { m_miniMap.dock(); };
-    m_field.miniMapVisible = [this] { return m_miniMap.isVisible(); };
-    m_field.onHideMiniMap = [this] { m_miniMap.hide(); };
-    m_field.onFocusMainWindow = [this] {
-        m_window.activateWindow();
-        m_window.setFocus();
-    };
-    m_field.onOpenOptions = [this](bool miniMapNote) { openOptions(miniMapNote); };
-    m_field.attachSounds(&m_sounds);
-    m_field.onPlaySound = [this](sound::SoundEntry entry) {
-        if (m_player) {
-            m_player->play(entry);
-        }
-    };
     m_window.onButtonPressed = [this] { windowlessEvent(settings::FeedbackEvent::FB_BUTTON); };
     m_miniMap.onButtonPressed = [this] { windowlessEvent(settings::FeedbackEvent::FB_BUTTON); };
-
-    m_miniMap.onCentreField = [this](board::Move cell) { m_field.centreFieldOn(cell); };
+    m_miniMap.onCentreField = [this](board::Move cell) { m_core.centreFieldOn(cell); };
     m_miniMap.onCommand = [this](std::uint16_t command) {
-        m_field.postCommand(static_cast<Command>(command));
+        m_core.postCommand(static_cast<Command>(command));
     };
-    m_miniMap.movesMade = [this] { return m_field.session().moves().top() > 0; };
+    m_miniMap.movesMade = [this] { return m_core.session().moves().top() > 0; };
     m_miniMap.onTooltip = [this](const skin::TooltipRequest& request) {
         m_window.tooltip().request(request);
     };
     m_miniMap.tooltipVisible = [this] { return m_window.tooltip().tooltipVisible(); };
+    QObject::connect(&m_clockTimer, &QTimer::timeout, &m_field, [this] {
+        if (m_core.clocksRunning()) {
+            m_window.clocksChanged();
+        }
+    });
 }
 
 GameWindows::~GameWindows() {
-    m_closing = true;
-    m_tournament.stopTournament();
-    m_field.session().setSetupListener({});
+    m_quit.windowsGoing();
+    m_core.session().setSetupListener({});
 }
 
-void GameWindows::quit() {
-    if (m_quitting) {
-        return;
-    }
-    m_quitting = true;
-    m_tournament.stopTournament();
-    if (m_net.session().connected()) {
-        m_net.session().sayGoodbye();
-        QTimer::singleShot(static_cast<int>(net::kGoodbyePauseMs), &m_window, [this] {
-            if (!m_hiScores) {
-                m_window.close();
-            }
-        });
-        return;
-    }
-    if (!m_hiScores) {
-        m_window.close();
-    }
+// --- the program's end ---
+
+void GameWindows::quitSoon() {
+    QTimer::singleShot(timer::QuitPauseMs, &m_field, [this] { quit(); });
 }
 
-void GameWindows::endWithoutQuestions(std::function<void()> ended) {
-    if (m_ending) {
-        ended();
-        return;
-    }
-    m_ending = true;
-    m_quitting = true;
-    // Closing: the tournament's hi-scores are not shown, only stored.
-    m_closing = true;
-    m_tournament.stopTournament();
-    if (m_net.session().connected()) {
-        m_net.session().sayGoodbye();
-        QTimer::singleShot(static_cast<int>(net::kGoodbyePauseMs), &m_window, std::move(ended));
-        return;
-    }
-    ended();
+bool GameWindows::peerConnected() {
+    return m_net.session().connected();
+}
+
+void GameWindows::sayGoodbye() {
+    m_net.session().sayGoodbye();
+}
+
+void GameWindows::afterGoodbye(std::function<void()> then) {
+    QTimer::singleShot(static_cast<int>(net::kGoodbyePauseMs), &m_window, std::move(then));
 }
 
 void GameWindows::settingsChanged() {
@@ -229,7 +171,7 @@ void GameWindows::askPlayerName(std::vector<std::string> names, std::string name
 }
 
 void GameWindows::showHiScores(std::array<tournament::HiScoreList, 3> lists, int firstTab) {
-    if (m_closing) {
+    if (!m_quit.showsHiScores()) {
         return;
     }
     m_hiScores = std::make_unique<tournament::HiScoreDialog>(lists, firstTab, &m_window);
@@ -239,9 +181,7 @@ void GameWindows::showHiScores(std::array<tournament::HiScoreList, 3> lists, int
             &m_window,
             [this] {
                 m_hiScores.reset();
-                if (m_quitting) {
-                    m_window.close();
-                } else if (m_pendingNameQuestion) {
+                if (!m_quit.hiScoresClosed() && m_pendingNameQuestion) {
                     std::exchange(m_pendingNameQuestion, {})();
                 }
             },
@@ -252,7 +192,7 @@ void GameWindows::showHiScores(std::array<tournament::HiScoreList, 3> lists, int
 
 // The box comes when the winning frames have been shown, with the champion's sound.
 void GameWindows::announceChampion(std::string text) {
-    m_field.whenIdle([this, text = std::move(text)] {
+    m_core.whenIdle([this, text = std::move(text)] {
         windowlessEvent(settings::FeedbackEvent::FB_CHAMPION);
         m_championBox =
             std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("New champion"),
@@ -266,86 +206,7 @@ void GameWindows::scoreChanged() {
 }
 
 void GameWindows::syncButtons() {
-    m_field.syncButtons();
-}
-
-void GameWindows::openEngines() {
-    if (m_enginesDialog) {
-        m_enginesDialog->raise();
-        m_enginesDialog->activateWindow();
-        return;
-    }
-    m_enginesDialog = std::make_unique<engine::EnginesDialog>(*m_engineSettings, &m_window);
-    QObject::connect(m_enginesDialog.get(), &QDialog::finished, &m_window,
-                     [this](int result) { enginesClosed(result == QDialog::Accepted); });
-    m_enginesDialog->open();
-}
-
-// A side the engine is now to play and a person played becomes the computer's, so that the
-// engine moves when it is that side's turn.
-void GameWindows::enginesClosed(bool accepted) {
-    // The dialog is in the middle of its own signal: it is deleted afterwards.
-    engine::EnginesDialog* dialog = m_enginesDialog.release();
-    dialog->deleteLater();
-    if (!accepted) {
-        return;
-    }
-    *m_engineSettings = dialog->chosen();
-    settingsChanged();
-    m_engines->apply(*m_engineSettings);
-    for (const Command command :
-         engine::commandsForEngineChoice(*m_engineSettings, m_field.session())) {
-        m_field.runCommand(command);
-    }
-}
-
-namespace {
-
-// Where a new tool window keeps the board in sight: below the main window, or to its right,
-// shortened or narrowed to the room the screen has there down to a usable size; over the board
-// only when the screen has no room beside it.
-QRect besideMainWindow(const QWidget& main, QSize size) {
-    constexpr int kLeastHeight = 160;
-    constexpr int kLeastWidth = 320;
-    const QRect frame = main.frameGeometry();
-    const QScreen* screen = main.screen();
-    if (screen == nullptr) {
-        return {frame.bottomLeft(), size};
-    }
-    const QRect room = screen->availableGeometry();
-    const int below = room.bottom() - frame.bottom();
-    const int right = room.right() - frame.right();
-    QRect place(QPoint(frame.left(), frame.bottom() + 1), size);
-    if (below >= kLeastHeight) {
-        place.setHeight(std::min(size.height(), below));
-    } else if (right >= kLeastWidth) {
-        place = QRect(QPoint(frame.right() + 1, frame.top()),
-                      QSize(std::min(size.width(), right), size.height()));
-    }
-    place.moveLeft(std::clamp(place.left(), room.left(),
-                              std::max(room.left(), room.right() + 1 - place.width())));
-    place.moveTop(std::clamp(place.top(), room.top(),
-                             std::max(room.top(), room.bottom() + 1 - place.height())));
-    return place;
-}
-
-}  // namespace
-
-void GameWindows::openEngineLog() {
-    if (!m_engineLog) {
-        m_engineLog = std::make_unique<engine::EngineLogWindow>(m_engines->log(), &m_window);
-        m_engineLog->setGeometry(besideMainWindow(m_window, m_engineLog->size()));
-    }
-    m_engineLog->show();
-    m_engineLog->raise();
-}
-
-void GameWindows::engineGivenUp(const QString& message) {
-    m_field.syncButtons();
-    m_engineMessage = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Engine"),
-                                                    message, QMessageBox::Ok, &m_window);
-    m_engineMessage->setObjectName(QStringLiteral("EngineGivenUp"));
-    m_engineMessage->open();
+    m_core.syncButtons();
 }
 
 void GameWindows::windowlessEvent(settings::FeedbackEvent event) {
@@ -355,7 +216,7 @@ void GameWindows::windowlessEvent(settings::FeedbackEvent event) {
 }
 
 SessionSetup GameWindows::sessionSetup() {
-    const GameSession& session = m_field.session();
+    const GameSession& session = m_core.session();
     SessionSetup setup;
     setup.playerKinds = {session.playerKind(board::Side::X), session.playerKind(board::Side::O)};
     setup.skill = session.skill();
@@ -363,25 +224,51 @@ SessionSetup GameWindows::sessionSetup() {
     return setup;
 }
 
+// --- ui::ProgramWindows and ui::ProgramControl ---
+
+void GameWindows::showHelp() {
+    showHelpWindow(&m_window);
+}
+
+void GameWindows::showAbout() {
+    showAboutBox(&m_window);
+}
+
+void GameWindows::openInternetPlay() {
+    const net::InternetDialog* open = m_net.dialog();
+    m_net.openDialog();
+    // A connection made remembers what the player typed.
+    if (net::InternetDialog* dialog = m_net.dialog(); dialog && dialog != open) {
+        QObject::connect(dialog, &QDialog::finished, &m_window, [this] { settingsChanged(); });
+    }
+}
+
+void GameWindows::saveGameRecord(std::string text) {
+    records::saveRecordAs(&m_window, std::move(text));
+}
+
+void GameWindows::openGameRecord() {
+    records::chooseRecord(&m_window,
+                          [this](std::string text) { m_core.commands().loadRecord(text); });
+}
+
+void GameWindows::showRecordProblem(std::string_view text) {
+    records::showRecordMessage(&m_window,
+                               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void GameWindows::focusMainWindow() {
+    m_window.activateWindow();
+    m_window.setFocus();
+}
+
 void GameWindows::openOptions(bool miniMapNote) {
     m_optionsMiniMapNote = miniMapNote;
-    const GameSession& session = m_field.session();
-    ui::OptionsStart start;
-    start.options = session.options();
-    start.sounds = m_sounds;
-    start.players = {session.playerKind(board::Side::X), session.playerKind(board::Side::O)};
-    start.skill = session.skill();
-    start.miniMapShown = miniMapNote;
-    start.miniMapDocked = m_miniMap.docked();
-    start.skinName = m_skin.CurrentSkinName;
-    start.tournamentRuns = session.tournamentRuns();
-    start.peerConnected = session.peerConnected();
-    start.computersPlaying = session.state() == GameState::Playing &&
-                             session.playerKind(board::Side::X) == PlayerKind::Computer &&
-                             session.playerKind(board::Side::O) == PlayerKind::Computer;
-    m_options =
-        std::make_unique<ui::OptionsDialog>(ui::OptionsMode::Normal, m_optionsPage, start,
-                                            skin::findSkinPackages(m_dataFolders), &m_window);
+    m_options = std::make_unique<ui::OptionsDialog>(
+        ui::OptionsMode::Normal, m_optionsPage,
+        app::optionsStart(m_core.session(), m_sounds, miniMapNote, m_miniMap.docked(),
+                          m_skin.CurrentSkinName),
+        skin::findSkinPackages(m_dataFolders), &m_window);
     m_options->move(m_window.geometry().center() - m_options->rect().center());
     QObject::connect(m_options.get(), &QDialog::finished, &m_window, [this](int result) {
         // Not deleted inside its own signal: the dialog goes once the event loop is back.
@@ -397,24 +284,20 @@ void GameWindows::openOptions(bool miniMapNote) {
 void GameWindows::optionsClosed(bool accepted) {
     const std::unique_ptr<ui::OptionsDialog> dialog = std::move(m_options);
     if (!accepted) {
-        m_field.finishOptions(m_optionsMiniMapNote);
+        m_core.finishOptions(m_optionsMiniMapNote);
         return;
     }
     const ui::OptionsAccepted chosen = dialog->state().accept();
     if (!chosen.miniMapDocked) {
         m_miniMap.undock();
     }
-    GameOptions& options = m_field.session().options();
-    options.advisor = chosen.advisor;
-    options.askNewGame = chosen.askNewGame;
-    options.askQuit = chosen.askQuit;
-    options.showDanger = chosen.showDanger;
+    app::takeAcceptedOptions(chosen, m_core.session().options());
     m_sounds = chosen.sounds;
     settingsChanged();
     auto finish = [this, chosen] {
-        m_field.finishOptions(chosen.miniMapShown);
+        m_core.finishOptions(chosen.miniMapShown);
         for (Command command : chosen.commands) {
-            m_field.postCommand(command);
+            m_core.postCommand(command);
         }
     };
     if (!chosen.skinChange || !SkinChange(*chosen.skinChange, [finish](bool) { finish(); })) {
@@ -430,7 +313,7 @@ bool GameWindows::SkinChange(const std::string& skinName, std::function<void(boo
         return false;
     }
     // The field shows the game as it stands before its windows go.
-    m_field.finishFrames();
+    m_core.finishFrames();
     m_change = std::make_unique<PendingSkinChange>();
     m_change->next = m_skin;
     skin::SkinUnload(m_change->next);
@@ -474,12 +357,13 @@ void GameWindows::finishSkinChange(skin::SkinLoadResult result) {
         skin::SkinUnload(change->next);
     }
 
+    m_core.layOut();
     m_field.layOut();
     m_window.applySkin();
     m_miniMap.applySkin();
     m_miniMap.move(change->miniMapAt);
     m_window.centreOnWorkArea();
-    m_field.syncButtons();
+    m_core.syncButtons();
     for (int i = 0; i < skin::kSkinMessageCount; ++i) {
         m_window.showMessage(static_cast<skin::SkinMessage>(i), shown[i]);
     }
@@ -489,7 +373,7 @@ void GameWindows::finishSkinChange(skin::SkinLoadResult result) {
     }
     m_window.activateWindow();
     if (m_miniMap.docked()) {
-        m_field.postCommand(Command::DockMiniMap);
+        m_core.postCommand(Command::DockMiniMap);
     }
     m_window.update();
     if (change->done) {

@@ -1,6 +1,10 @@
 #pragma once
 
+// The program's windows for one skin around the game's composition root: the main window, the
+// mini map and the field, the dialogs and the program's end, each reached by the roles it plays.
+
 #include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,12 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/game_core.h"
+#include "app/qt/engine_windows.h"
 #include "app/qt/field_window.h"
 #include "app/qt/net_play.h"
+#include "app/qt/qt_window_thread.h"
+#include "app/qt/window_roles.h"
+#include "app/quit_sequence.h"
 #include "board/board.h"
-#include "engine/qt/engine_log_window.h"
-#include "engine/qt/engine_players.h"
-#include "engine/qt/engines_dialog.h"
 #include "game/game_options.h"
 #include "settings/last_connection.h"
 #include "settings/sound_switches.h"
@@ -24,6 +30,8 @@
 #include "tournament/qt/hi_score_dialog.h"
 #include "tournament/qt/start_tournament_dialog.h"
 #include "tournament/tournament.h"
+#include "ui/program_control.h"
+#include "ui/program_windows.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/mini_map_window.h"
 #include "ui/qt/options_dialog.h"
@@ -31,9 +39,13 @@
 
 namespace tessarine::game {
 
-// The program's windows for one skin: the main window, the mini map it owns and the field inside
-// it, wired together through command numbers and drawing requests only.
-class GameWindows : private tournament::TournamentWindows {
+// The windows hold no part of the game: the core reaches them through the roles they implement
+// (the program's dialogs and its control here, the panels and the field surface in adapters),
+// and they reach the core through command numbers and its few entry points.
+class GameWindows : public ui::ProgramWindows,
+                    public ui::ProgramControl,
+                    private tournament::TournamentWindows,
+                    private app::QuitSequence::Steps {
 public:
     // Skins for a change are looked for in `dataFolders`, in order. The game starts with
     // `setup`; the sound switches, the Options dialog's page and the last network connection
@@ -70,21 +82,23 @@ public:
     NetPlay& netPlay() { return m_net; }
     // The engines that play sides, their dialog while it is open, the log window once opened
     // and the last message that an engine was given up.
-    engine::EnginePlayers& engines() { return *m_engines; }
-    engine::EnginesDialog* enginesDialog() const { return m_enginesDialog.get(); }
-    engine::EngineLogWindow* engineLog() const { return m_engineLog.get(); }
-    QMessageBox* engineMessage() const { return m_engineMessage.get(); }
+    engine::EnginePlayers& engines() { return m_engines.players(); }
+    engine::EnginesDialog* enginesDialog() const { return m_engines.dialog(); }
+    engine::EngineLogWindow* engineLog() const { return m_engines.log(); }
+    QMessageBox* engineMessage() const { return m_engines.message(); }
 
     // Ends the program: a running tournament is stopped first, a network peer is told, and the
     // windows close once the hi-score dialog has been closed and the goodbye has had time to
     // leave.
-    void quit();
+    void quit() { m_quit.quit(); }
 
     // Ends the program without asking or showing anything, as a logout or a signal wants it
     // ended: a running tournament is stopped and its record stored, a network peer is told, and
     // `ended` is called once the goodbye has had time to leave (at once without a peer). A
     // second call, while the goodbye leaves, calls `ended` at once.
-    void endWithoutQuestions(std::function<void()> ended);
+    void endWithoutQuestions(std::function<void()> ended) {
+        m_quit.endWithoutQuestions(std::move(ended));
+    }
 
     // The desktop session is being saved: the running tournament's record is stored as it
     // stands, and the tournament goes on.
@@ -97,6 +111,23 @@ public:
     ui::MainWindow& mainWindow() { return m_window; }
     ui::MiniMapWindow& miniMap() { return m_miniMap; }
     FieldWindow& field() { return m_field; }
+    app::GameCore& game() { return m_core; }
+
+    // ui::ProgramWindows.
+    void showHelp() override;
+    void showAbout() override;
+    void openOptions(bool miniMapNote) override;
+    void openInternetPlay() override;
+    void openEngines() override { m_engines.openDialog(); }
+    void openEngineLog() override { m_engines.openLog(); }
+    void saveGameRecord(std::string text) override;
+    void openGameRecord() override;
+    void showRecordProblem(std::string_view text) override;
+
+    // ui::ProgramControl.
+    void quitSoon() override;
+    void minimise() override { m_window.showMinimized(); }
+    void focusMainWindow() override;
 
 private:
     struct PendingSkinChange {
@@ -110,7 +141,6 @@ private:
 
     void wire();
     void finishSkinChange(skin::SkinLoadResult result);
-    void openOptions(bool miniMapNote);
     void windowlessEvent(settings::FeedbackEvent event);
     void settingsChanged();
 
@@ -121,16 +151,26 @@ private:
     void scoreChanged() override;
     void syncButtons() override;
     void optionsClosed(bool accepted);
-    void openEngines();
-    void enginesClosed(bool accepted);
-    void openEngineLog();
-    void engineGivenUp(const QString& message);
+
+    // app::QuitSequence::Steps.
+    void stopTournament() override { m_tournament.stopTournament(); }
+    bool peerConnected() override;
+    void sayGoodbye() override;
+    void afterGoodbye(std::function<void()> then) override;
+    bool hiScoresOpen() const override { return m_hiScores != nullptr; }
+    void closeWindows() override { m_window.close(); }
 
     skin::LoadedSkin& m_skin;
     std::vector<std::filesystem::path> m_dataFolders;
     ui::MainWindow m_window;
     ui::MiniMapWindow m_miniMap;
     FieldWindow m_field;
+    MainPanelOf m_panel;
+    MiniMapPanelOf m_miniMapPanel;
+    QuestionBoxes m_questions;
+    QtWindowThread m_thread;
+    app::GameCore m_core;
+    QTimer m_clockTimer;
     ui::StatusBox m_status;
     settings::SoundSwitches m_ownSounds;
     settings::SoundSwitches& m_sounds;
@@ -146,17 +186,11 @@ private:
     std::unique_ptr<tournament::HiScoreDialog> m_hiScores;
     std::unique_ptr<QMessageBox> m_championBox;
     std::function<void()> m_pendingNameQuestion;
-    bool m_quitting = false;
-    bool m_closing = false;
-    bool m_ending = false;
+    app::QuitSequence m_quit{*this};
     bool m_optionsMiniMapNote = true;
     settings::EngineSettings m_ownEngineSettings;
-    settings::EngineSettings* m_engineSettings = &m_ownEngineSettings;
-    // Before the field goes, the engines are told to end.
-    std::unique_ptr<engine::EnginePlayers> m_engines;
-    std::unique_ptr<engine::EnginesDialog> m_enginesDialog;
-    std::unique_ptr<engine::EngineLogWindow> m_engineLog;
-    std::unique_ptr<QMessageBox> m_engineMessage;
+    // Before the game goes, the engines are told to end.
+    EngineWindows m_engines;
     // Destroyed first: its thread is joined while the windows it posts to still exist.
     std::unique_ptr<PendingSkinChange> m_change;
 };

@@ -28,17 +28,18 @@ void letGo(std::unique_ptr<Dialog>& dialog, QObject& context) {
 
 }  // namespace
 
-NetPlay::NetPlay(FieldWindow& field, ui::MainWindow& window, skin::LoadedSkin& skin,
-                 tournament::Tournament& tournament, settings::LastConnection& connection,
-                 std::uint16_t port)
-    : m_field(field),
+NetPlay::NetPlay(app::GameCore& game, FieldWindow& field, ui::MainWindow& window,
+                 skin::LoadedSkin& skin, tournament::Tournament& tournament,
+                 settings::LastConnection& connection, std::uint16_t port)
+    : m_game(game),
+      m_field(field),
       m_window(window),
       m_skin(skin),
       m_tournament(tournament),
       m_connection(connection),
       m_port(port),
-      m_net(field.session(), *this) {
-    m_field.attachNet(&m_net);
+      m_net(game.session(), *this) {
+    m_game.attachNet(&m_net);
     m_keepAlive.setInterval(static_cast<int>(net::kKeepAlivePeriodMs));
     // A coarse timer may tick up to a second off, which would move the time-out by a period.
     m_keepAlive.setTimerType(Qt::PreciseTimer);
@@ -48,7 +49,7 @@ NetPlay::NetPlay(FieldWindow& field, ui::MainWindow& window, skin::LoadedSkin& s
 }
 
 NetPlay::~NetPlay() {
-    m_field.attachNet(nullptr);
+    m_game.attachNet(nullptr);
     // The program is closing: the peer is told, and what was sent still leaves once the socket
     // is closed.
     m_net.sayGoodbye();
@@ -105,7 +106,7 @@ void NetPlay::setGroupEnabled(std::string_view group, bool enabled) {
 }
 
 void NetPlay::setMenuItem(Command item, ItemState state) {
-    m_field.gameView().setMenuItem(item, state);
+    m_game.gameView().setMenuItem(item, state);
 }
 
 void NetPlay::showMessage(skin::SkinMessage message, bool shown) {
@@ -113,7 +114,7 @@ void NetPlay::showMessage(skin::SkinMessage message, bool shown) {
 }
 
 void NetPlay::feedback(settings::FeedbackEvent event) {
-    m_field.gameView().feedback(event);
+    m_game.gameView().feedback(event);
 }
 
 void NetPlay::stopTournament() {
@@ -133,7 +134,7 @@ void NetPlay::scheduleGoodbye() {
 }
 
 void NetPlay::runCommand(Command command) {
-    m_field.runCommand(command);
+    m_game.runCommand(command);
 }
 
 void NetPlay::openWaiting(std::int32_t action) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/game_core.h"
 #include "app/qt/field_window.h"
 #include "net/net_session.h"
 #include "net/qt/internet_dialog.h"
@@ -25,7 +26,7 @@ class NetPlay : private net::NetPlayWindows {
 public:
     // Connections are made on `port` (the game's port; tests use a free one) and the dialog
     // remembers the player's choices in `connection`.
-    NetPlay(FieldWindow& field, ui::MainWindow& window, skin::LoadedSkin& skin,
+    NetPlay(app::GameCore& game, FieldWindow& field, ui::MainWindow& window, skin::LoadedSkin& skin,
             tournament::Tournament& tournament, settings::LastConnection& connection,
             std::uint16_t port);
     ~NetPlay() override;
@@ -65,6 +66,7 @@ private:
     void closeRequest() override;
     void showNotice(net::NetNotice notice) override;
 
+    app::GameCore& m_game;
     FieldWindow& m_field;
     ui::MainWindow& m_window;
     skin::LoadedSkin& m_skin;

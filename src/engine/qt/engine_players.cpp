@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <optional>
 #include <utility>
 
-#include "engine/bundled_engines.h"
+#include "engine/engine_choice.h"
 #include "engine/engine_sides.h"
 #include "game/game_clock.h"
 
@@ -28,22 +27,15 @@ QString bundledEngineProgram(std::string_view program) {
 }
 
 QString bundledEnginePath() {
-    for (const BundledEngine& engine : kBundledEngines) {
-        if (QString path = bundledEngineProgram(engine.program); !path.isEmpty()) {
-            return path;
-        }
-    }
-    return {};
+    return QString::fromStdString(defaultEngineProgram(bundledProgramAt));
 }
 
 QString engineProgram(const std::string& stored) {
-    if (stored.empty()) {
-        return bundledEnginePath();
-    }
-    if (const std::optional<BundledEngine> bundled = bundledEngineNamed(stored)) {
-        return bundledEngineProgram(bundled->program);
-    }
-    return QString::fromStdString(stored);
+    return QString::fromStdString(engineProgramFor(stored, bundledProgramAt));
+}
+
+std::string bundledProgramAt(std::string_view program) {
+    return bundledEngineProgram(program).toStdString();
 }
 
 EnginePlayers::EnginePlayers(game::GameSession& session, settings::EngineSettings settings,

@@ -26,6 +26,8 @@ QString bundledEnginePath();
 // The program a stored engine setting stands for: the default engine for an empty one, the
 // bundled engine beside the program for a bundled one's bare name, else the path itself.
 QString engineProgram(const std::string& stored);
+// Where a bundled engine is on this machine, for engine/engine_choice.h; empty when absent.
+std::string bundledProgramAt(std::string_view program);
 
 // The engines playing sides of the desktop game: one child process per side an engine plays,
 // started when that side is first to move and kept for the games that follow. Everything runs on

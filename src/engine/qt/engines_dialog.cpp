@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/bundled_engines.h"
+#include "engine/engine_choice.h"
 #include "engine/qt/engine_players.h"
 
 namespace tessarine::engine {
@@ -45,17 +46,7 @@ EnginesDialog::EnginesDialog(const settings::EngineSettings& current, QWidget* p
     pathRow->addWidget(browseButton);
 
     m_name->setObjectName(QStringLiteral("EngineName"));
-    m_turnMs->setObjectName(QStringLiteral("EngineTurnMs"));
-    m_turnMs->setRange(static_cast<int>(settings::kMinTurnMs),
-                       static_cast<int>(settings::kMaxTurnMs));
-    m_turnMs->setSingleStep(100);
-    m_turnMs->setSuffix(QStringLiteral(" ms"));
-    m_turnMs->setValue(static_cast<int>(current.turnMs));
-    m_matchS->setObjectName(QStringLiteral("EngineMatchS"));
-    m_matchS->setRange(0, static_cast<int>(settings::kMaxMatchMs / 1000));
-    m_matchS->setSuffix(QStringLiteral(" s"));
-    m_matchS->setSpecialValueText(QStringLiteral("no limit"));
-    m_matchS->setValue(static_cast<int>(current.matchMs / 1000));
+    setUpTimes(current);
     m_playsX->setObjectName(QStringLiteral("EngineX"));
     m_playsX->setChecked(current.playsX);
     m_playsO->setObjectName(QStringLiteral("EngineO"));
@@ -94,27 +85,25 @@ EnginesDialog::EnginesDialog(const settings::EngineSettings& current, QWidget* p
     askName();
 }
 
+void EnginesDialog::setUpTimes(const settings::EngineSettings& current) {
+    m_turnMs->setObjectName(QStringLiteral("EngineTurnMs"));
+    m_turnMs->setRange(static_cast<int>(settings::kMinTurnMs),
+                       static_cast<int>(settings::kMaxTurnMs));
+    m_turnMs->setSingleStep(100);
+    m_turnMs->setSuffix(QStringLiteral(" ms"));
+    m_turnMs->setValue(static_cast<int>(current.turnMs));
+    m_matchS->setObjectName(QStringLiteral("EngineMatchS"));
+    m_matchS->setRange(0, static_cast<int>(settings::kMaxMatchMs / 1000));
+    m_matchS->setSuffix(QStringLiteral(" s"));
+    m_matchS->setSpecialValueText(QStringLiteral("no limit"));
+    m_matchS->setValue(static_cast<int>(current.matchMs / 1000));
+}
+
 settings::EngineSettings EnginesDialog::chosen() const {
-    settings::EngineSettings s;
-    const QString path = m_path->text().trimmed();
-    // The engines that come with the game are kept as no path (the default one) or by their
-    // bare name, so that they are found again wherever the game is installed.
-    s.path = path.toStdString();
-    if (path == bundledEnginePath()) {
-        s.path.clear();
-    } else {
-        for (const BundledEngine& engine : kBundledEngines) {
-            if (path == bundledEngineProgram(engine.program)) {
-                s.path = engine.program;
-            }
-        }
-    }
-    s.playsX = m_playsX->isChecked();
-    s.playsO = m_playsO->isChecked();
-    s.turnMs = static_cast<std::uint32_t>(m_turnMs->value());
-    const auto matchMs = static_cast<std::uint32_t>(m_matchS->value()) * 1000;
-    s.matchMs = settings::validMatchMs(matchMs) ? matchMs : 0;
-    return s;
+    return storedEngineChoice({m_path->text().trimmed().toStdString(), m_playsX->isChecked(),
+                               m_playsO->isChecked(), static_cast<std::uint32_t>(m_turnMs->value()),
+                               static_cast<std::uint32_t>(m_matchS->value())},
+                              bundledProgramAt);
 }
 
 void EnginesDialog::browse() {

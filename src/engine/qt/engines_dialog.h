@@ -26,6 +26,8 @@ public:
     QString engineName() const { return m_nameText; }
 
 private:
+    // The time per move and per game, their ranges and the values stored.
+    void setUpTimes(const settings::EngineSettings& current);
     void browse();
     void askName();
     // Shows the bundled engine the path names in the list, or "another program".

@@ -54,7 +54,7 @@ protected:
         skin::SkinUnload(skin);
     }
 
-    game::GameSession& session() { return windows->field().session(); }
+    game::GameSession& session() { return windows->game().session(); }
 
     // The dialog a command opened, once it shows.
     QFileDialog* dialogNamed(const char* name) {
@@ -71,7 +71,7 @@ protected:
 
     // Gives a command that opens a file dialog and chooses `file` in it.
     void chooseFile(Command command, const char* dialogName, const std::filesystem::path& file) {
-        windows->field().runCommand(command);
+        windows->game().runCommand(command);
         QFileDialog* dialog = dialogNamed(dialogName);
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
@@ -106,7 +106,7 @@ TEST_F(RecordFilesTest, AGameAgainstTheComputerIsSavedAndOpenedAgain) {
     // Written whole in one step: no temporary file is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(records), {}), 1);
 
-    windows->field().runCommand(Command::NewGame);
+    windows->game().runCommand(Command::NewGame);
     WAIT_UNTIL(!session().resetPending());
     ASSERT_TRUE(session().recordedMoves().empty());
     chooseFile(Command::OpenGame, kOpenRecordDialogName, records / "game.psq");
@@ -117,10 +117,10 @@ TEST_F(RecordFilesTest, AGameAgainstTheComputerIsSavedAndOpenedAgain) {
                   board::markOf(board::sideAtPly(static_cast<int>(i))));
     }
 
-    windows->field().runCommand(Command::Undo);
+    windows->game().runCommand(Command::Undo);
     EXPECT_EQ(session().moves().top(), 3);
     EXPECT_EQ(board.cellAt(played[3].x, played[3].y), board::CellValue::Empty);
-    windows->field().runCommand(Command::Redo);
+    windows->game().runCommand(Command::Redo);
     EXPECT_EQ(session().recordedMoves(), played);
 }
 

@@ -1,0 +1,15 @@
+#include "app/computer_choice.h"
+
+#include <utility>
+
+namespace tessarine::app {
+
+void ComputerChoice::think(const game::ComputerRequest& request, Answer answer) {
+    if (m_engine && m_engine->playsSide(request.side)) {
+        m_engine->think(request, std::move(answer));
+        return;
+    }
+    m_builtIn.think(request, std::move(answer));
+}
+
+}  // namespace tessarine::app
