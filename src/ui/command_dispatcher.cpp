@@ -47,12 +47,12 @@ void CommandDispatcher::syncButtons() {
     }
 }
 
-void CommandDispatcher::run(Command command) {
+void CommandDispatcher::run(Command command, game::Origin origin) {
     m_presenter.finishFrames();
     m_host.pressButton(command);
     switch (command) {
         case Command::NewGame:
-            m_session.newGame();
+            m_session.newGame(origin);
             break;
         case Command::Quit:
             if (m_session.options().askQuit) {
@@ -99,10 +99,10 @@ void CommandDispatcher::run(Command command) {
             m_session.setSkill(ai::SkillLevel::Good);
             break;
         case Command::Undo:
-            m_session.undoMove();
+            m_session.undoMove(origin);
             break;
         case Command::Redo:
-            m_session.redoMove();
+            m_session.redoMove(origin);
             break;
         case Command::Hint:
             m_session.showHint(m_random);

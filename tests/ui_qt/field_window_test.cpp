@@ -42,7 +42,9 @@ protected:
                   skin::SkinLoadResult::Loaded);
         window = std::make_unique<ui::MainWindow>(skin);
         field = std::make_unique<FieldWindow>(skin, board, window.get());
-        field->session().options().animationSpeed = 0;
+        GameOptions options = field->session().options();
+        options.animationSpeed = 0;
+        field->session().setOptions(options);
         field->start();
         window->show();
         // The first New game is posted when the field is created.
@@ -161,7 +163,9 @@ void slowDown(skin::LoadedSkin& skin, GameSession& session) {
     skin.main.animationSpeed = {1000, 1000, 1000, 1000};
     skin.field.x.length = 30;
     skin.field.xVictory.length = 30;
-    session.options().animationSpeed = 3;
+    GameOptions options = session.options();
+    options.animationSpeed = 3;
+    session.setOptions(options);
 }
 
 TEST_F(FieldWindowTest, LongFramesLeaveTheWindowAnswering) {

@@ -50,7 +50,9 @@ public:
     }
 
     // Carries out a command number, whatever its source: now, or from the event loop.
-    void runCommand(Command command) { m_commands.run(command); }
+    void runCommand(Command command, Origin origin = Origin::Player) {
+        m_commands.run(command, origin);
+    }
     void postCommand(Command command) override;
 
     // Shows the running frames' last one at once, as a command does first.
@@ -65,7 +67,7 @@ public:
         m_commands.attachTournament(tournament);
     }
     // The game's view, through which a tournament shows its messages and buttons.
-    GameView& gameView() { return m_presenter; }
+    ui::FieldPresenter& gameView() { return m_presenter; }
     // Runs `work` once the frames on the field have ended and no question is open.
     void whenIdle(std::function<void()> work) { m_presenter.runWhenIdle(std::move(work)); }
 

@@ -34,7 +34,7 @@ GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
       m_optionsPage(optionsPage ? *optionsPage : m_ownOptionsPage),
       m_player(player),
       m_champions(std::move(championsFile)),
-      m_tournament(m_field.session(), m_field.gameView(), *this, m_champions),
+      m_tournament(m_field.session(), m_field.gameView(), m_field.gameView(), *this, m_champions),
       m_net(m_field, m_window, skin, m_tournament, connection ? *connection : m_ownConnection,
             netPort) {
     m_field.attachTournament(&m_tournament);
@@ -404,11 +404,12 @@ void GameWindows::optionsClosed(bool accepted) {
     if (!chosen.miniMapDocked) {
         m_miniMap.undock();
     }
-    GameOptions& options = m_field.session().options();
+    GameOptions options = m_field.session().options();
     options.advisor = chosen.advisor;
     options.askNewGame = chosen.askNewGame;
     options.askQuit = chosen.askQuit;
     options.showDanger = chosen.showDanger;
+    m_field.session().setOptions(options);
     m_sounds = chosen.sounds;
     settingsChanged();
     auto finish = [this, chosen] {

@@ -132,8 +132,8 @@ void NetPlay::scheduleGoodbye() {
     m_goodbye.start(static_cast<int>(net::kGoodbyePauseMs));
 }
 
-void NetPlay::runCommand(Command command) {
-    m_field.runCommand(command);
+void NetPlay::runCommand(Command command, Origin origin) {
+    m_field.runCommand(command, origin);
 }
 
 void NetPlay::openWaiting(std::int32_t action) {
