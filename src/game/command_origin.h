@@ -5,8 +5,7 @@
 namespace tessarine::game {
 
 // Who gave a command that changes the game's history (New game, Undo, Redo). It travels with the
-// command from its source to the session, so the session decides what to ask and what to send
-// by where the command came from rather than by a flag someone set beforehand.
+// command from its source to the session, which decides by it what to ask and what to send.
 enum class Origin : std::uint8_t {
     // The person at this computer: asked again if the options say so, and asked of the peer
     // while connected.

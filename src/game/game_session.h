@@ -55,7 +55,9 @@ struct ComputerTicket {
 
 // The one game the program plays: whose turn it is, who plays each side, the moves so far and
 // whether the game is on. It owns every rule of play; windows, the network and the tournament
-// are reached through narrow interfaces, and everything runs on the window thread.
+// are reached through narrow interfaces, and everything runs on the window thread. Its parts are
+// defined by concern: play in game_session.cpp, the history in session_history.cpp, the players
+// in session_players.cpp, the peer in session_peer.cpp and the clocks in session_clocks.cpp.
 class GameSession {
 public:
     GameSession(board::Board& board, GameView& view, Prompter& prompter, SessionSetup setup = {},
