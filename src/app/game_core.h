@@ -64,13 +64,16 @@ public:
     ui::FieldPresenter& presenter() { return m_presenter; }
     const ui::FieldPresenter& presenter() const { return m_presenter; }
     const ui::FieldView& view() const { return m_presenter.view(); }
-    // The game's view, through which a tournament and network play show their messages.
-    game::GameView& gameView() { return m_presenter; }
+    // The game's view and controls, through which a tournament and network play show their
+    // messages, menu items and buttons.
+    ui::FieldPresenter& gameView() { return m_presenter; }
     ui::FieldInput& input() { return m_input; }
     ui::CommandDispatcher& commands() { return m_commands; }
 
     // Carries out a command number, whatever its source, now.
-    void runCommand(game::Command command) { m_commands.run(command); }
+    void runCommand(game::Command command, game::Origin origin = game::Origin::Player) {
+        m_commands.run(command, origin);
+    }
     void syncButtons() { m_commands.syncButtons(); }
     // The Options dialog has closed: the end of the Options command.
     void finishOptions(bool showMiniMap) { m_commands.finishOptions(showMiniMap); }

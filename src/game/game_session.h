@@ -12,6 +12,7 @@
 #include "board/cell_value.h"
 #include "board/move.h"
 #include "board/victory.h"
+#include "game/command_origin.h"
 #include "game/game_clock.h"
 #include "game/game_options.h"
 #include "game/game_state.h"
@@ -19,13 +20,14 @@
 #include "game/move_history.h"
 #include "game/peer_link.h"
 #include "game/prompter.h"
+#include "game/session_messages.h"
 #include "game/tournament_link.h"
 #include "vocabulary/skill_level.h"
 
 namespace tessarine::game {
 
-// The message that tells the computer's strength.
-skin::SkinMessage strengthMessage(ai::SkillLevel skill);
+// GameSession's one concern: the rules of play of the one game on the board, from a new game to
+// its end, told to the windows as drawing requests and game events.
 
 // A move from the network peer may widen the board to at most this many cells each way: far more
 // than any game reaches, little enough that a hostile peer cannot make the board allocate without
@@ -53,7 +55,9 @@ struct ComputerTicket {
 
 // The one game the program plays: whose turn it is, who plays each side, the moves so far and
 // whether the game is on. It owns every rule of play; windows, the network and the tournament
-// are reached through narrow interfaces, and everything runs on the window thread.
+// are reached through narrow interfaces, and everything runs on the window thread. Its parts are
+// defined by concern: play in game_session.cpp, the history in session_history.cpp, the players
+// in session_players.cpp, the peer in session_peer.cpp and the clocks in session_clocks.cpp.
 class GameSession {
 public:
     GameSession(board::Board& board, GameView& view, Prompter& prompter, SessionSetup setup = {},
@@ -75,15 +79,18 @@ public:
     // the first New game, unless both sides are the computer.
     void start();
 
-    // Commands.
-    void newGame();
+    // Commands. New game, Undo and Redo say who gave them: the player's are asked of the peer
+    // while one is connected, the peer's and the agreed ones are not.
+    void newGame(Origin origin = Origin::Player);
     void resetForNewGame();
-    void undoMove();
-    void redoMove();
+    void undoMove(Origin origin = Origin::Player);
+    void redoMove(Origin origin = Origin::Player);
     void showLastMove(LastMove which);
     void setPlayerKind(board::Side side, PlayerKind kind);
     void setSkill(ai::SkillLevel level);
     void setAnimationSpeed(std::uint8_t speed);
+    // The options the Options dialog edits, taken as they are; the caller stores them.
+    void setOptions(const GameOptions& options) { m_options = options; }
     // Esc: stops a game between two computers.
     void stopComputers();
     // A tournament's own changes: after each game the loser opens the next one, so the sides
@@ -161,12 +168,6 @@ public:
     // and a game is being played.
     bool dangerMarksShown() const { return dangerMarksAllowed() && m_state == GameState::Playing; }
 
-    // Set just before a command is posted on behalf of the network peer or the Internet-play
-    // dialog; the command clears it.
-    void setCommandFromPeer() { m_commandFromPeer = true; }
-    // Set just before New game, undo or redo runs again because the peer agreed to it: the
-    // command asks nothing more and, unlike a command from the peer, sends what it sends.
-    void setPeerAgreed() { m_peerAgreed = true; }
     // A new game has cleared the board and its reset has not run yet.
     bool resetPending() const { return m_resetPending; }
 
@@ -178,13 +179,10 @@ public:
     const board::VictoryRecord& victory() const { return m_victory; }
     const board::Board& board() const { return m_board; }
     bool silentNewGame() const { return m_silentNewGame; }
-    bool commandFromPeer() const { return m_commandFromPeer; }
     bool peerConnected() const { return m_peer && m_peer->connected(); }
     bool tournamentRuns() const { return m_tournament && m_tournament->tournamentRuns(); }
 
-    GameOptions& options() { return m_options; }
     const GameOptions& options() const { return m_options; }
-    GameClocks& clocks() { return m_clocks; }
     const GameClocks& clocks() const { return m_clocks; }
 
 private:
@@ -201,7 +199,7 @@ private:
     bool bothComputers() const;
     bool anyComputer() const;
     bool dangerMarksAllowed() const { return m_options.showDanger && !tournamentRuns(); }
-    bool confirmHistoryChange(Question tournamentQuestion, PeerAction action);
+    bool confirmHistoryChange(Question tournamentQuestion, PeerAction action, Origin origin);
     bool askPeer(PeerAction action);
     bool ask(Question question);
     void stopClock(int index);
@@ -230,8 +228,6 @@ private:
     board::VictoryRecord m_victory;
     GameClocks m_clocks;
     bool m_silentNewGame = true;
-    bool m_commandFromPeer = false;
-    bool m_peerAgreed = false;
     bool m_resetPending = false;
     // Changes with every move, undo, redo, new game and stop, so that a computer move computed
     // for an earlier position is recognised.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "board/cell_value.h"
 #include "board/move.h"
@@ -11,12 +10,27 @@
 
 namespace tessarine::game {
 
-// How a past move is drawn: with its side's ordinary sprite, or as that side's most recent mark.
 // How a past move is drawn: the very latest move, the one before it, or any older one.
 enum class MarkLook : std::uint8_t { Resting, MostRecent, Latest };
 
-// Whether a context menu item can be chosen.
-enum class ItemState : std::uint8_t { Enabled, Grayed };
+// What happened in the game that the controls around the field follow. The session reports it
+// in the game's own terms; the field's presenter decides which context menu items and skin
+// buttons that enables or grays (ui/game_event_controls.h).
+enum class GameEvent : std::uint8_t {
+    Opened,            // a fresh run: no last move to show yet, and no tournament runs
+    LastMovesGone,     // a new game: neither side's last move can be shown
+    FirstMovePlayed,   // the opponent's last move can be shown
+    SecondMovePlayed,  // the player's own last move can be shown as well
+    UndoAvailable,
+    UndoUnavailable,
+    RedoAvailable,
+    RedoUnavailable,
+    // The computer answered: its move can be taken back and nothing is left to replay.
+    ComputerMoved,
+    // The peer moved: its move can be taken back, asked of the peer, and nothing is left to
+    // replay.
+    PeerMoved,
+};
 
 // Everything the game session asks of the windows around it. The session decides every rule and
 // only tells the view what to show; the view never decides a rule. The desktop program draws
@@ -50,9 +64,8 @@ public:
     // The clock of side index 0 (X) or 1 (O), drawn with the given reading.
     virtual void drawClock(int index, std::uint32_t milliseconds) = 0;
 
-    // The context menu and the skin's button groups.
-    virtual void setMenuItem(Command item, ItemState state) = 0;
-    virtual void setGroupEnabled(std::string_view group, bool enabled) = 0;
+    // Something happened that the context menu and the skin's buttons follow.
+    virtual void report(GameEvent event) = 0;
 
     // Pointer shape and sound for an event on the field window.
     virtual void feedback(settings::FeedbackEvent event) = 0;

@@ -31,7 +31,7 @@ public:
 
     // Yes at once while no peer is connected: the command goes on. Otherwise the question goes
     // to the peer and the answer is no for now: the command stops, and if the peer agrees the
-    // network module runs it again with GameSession::setPeerAgreed. So the window never waits
+    // network module runs it again with Origin::PeerAgreed. So the window never waits
     // inside a command, and the command acts on the game as it stands when the answer comes.
     virtual bool askPeer(PeerAction action) = 0;
 };

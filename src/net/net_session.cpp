@@ -229,23 +229,19 @@ void NetSession::send(NetKind kind, std::int32_t p1, std::int32_t p2, std::int32
 }
 
 void NetSession::runFromPeer(Command command) {
-    m_game.setCommandFromPeer();
-    m_windows.runCommand(command);
+    m_windows.runCommand(command, game::Origin::Peer);
 }
 
 void NetSession::runAgreed(std::int32_t action) {
     switch (static_cast<game::PeerAction>(action)) {
         case game::PeerAction::NewGame:
-            m_game.setPeerAgreed();
-            m_windows.runCommand(Command::NewGame);
+            m_windows.runCommand(Command::NewGame, game::Origin::PeerAgreed);
             break;
         case game::PeerAction::Undo:
-            m_game.setPeerAgreed();
-            m_windows.runCommand(Command::Undo);
+            m_windows.runCommand(Command::Undo, game::Origin::PeerAgreed);
             break;
         case game::PeerAction::Redo:
-            m_game.setPeerAgreed();
-            m_windows.runCommand(Command::Redo);
+            m_windows.runCommand(Command::Redo, game::Origin::PeerAgreed);
             break;
     }
 }

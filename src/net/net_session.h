@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "board/cell_value.h"
+#include "game/command_origin.h"
+#include "game/controls_view.h"
 #include "game/game_session.h"
 #include "game/game_view.h"
 #include "game/peer_link.h"
@@ -70,8 +72,9 @@ public:
     // Runs NetSession::finishGoodbye once kGoodbyePauseMs have passed.
     virtual void scheduleGoodbye() = 0;
 
-    // Carries out a command now, as a key would (the session's flags set by the caller).
-    virtual void runCommand(game::Command command) = 0;
+    // Carries out a command now, as a key would, on behalf of `origin` (the peer, or this end's
+    // own command once the peer agreed to it).
+    virtual void runCommand(game::Command command, game::Origin origin) = 0;
 
     // The waiting dialog stands over the game until endWaiting; a player who gives up calls
     // NetSession::waitCancelled.

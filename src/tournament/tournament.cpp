@@ -60,15 +60,15 @@ void Tournament::nameChosen(std::optional<std::string> name) {
     m_current.skill = static_cast<std::uint8_t>(m_session.skill());
     m_file.loadChampionTotals(m_current);
 
-    m_view.setGroupEnabled(skin::group::XPlayer, false);
-    m_view.setGroupEnabled(skin::group::OPlayer, false);
+    m_controls.setGroupEnabled(skin::group::XPlayer, false);
+    m_controls.setGroupEnabled(skin::group::OPlayer, false);
     m_view.showMessage(SkinMessage::MsgScore, true);
-    m_view.setMenuItem(Command::StartTournament, ItemState::Grayed);
-    m_view.setMenuItem(Command::StopTournament, ItemState::Enabled);
-    m_view.setMenuItem(Command::Hint, ItemState::Grayed);
-    m_view.setGroupEnabled(skin::group::Hint, false);
+    m_controls.setMenuItem(Command::StartTournament, ItemState::Grayed);
+    m_controls.setMenuItem(Command::StopTournament, ItemState::Enabled);
+    m_controls.setMenuItem(Command::Hint, ItemState::Grayed);
+    m_controls.setGroupEnabled(skin::group::Hint, false);
     m_view.showMessage(SkinMessage::MsgTraining, false);
-    m_view.setGroupEnabled(skin::group::ComputerLevel, false);
+    m_controls.setGroupEnabled(skin::group::ComputerLevel, false);
     m_view.showMessage(SkinMessage::MsgTournament, true);
     m_windows.syncButtons();
     m_windows.scoreChanged();
@@ -93,14 +93,14 @@ void Tournament::stopTournament() {
 
     m_view.showMessage(SkinMessage::MsgTournament, false);
     m_view.showMessage(SkinMessage::MsgTraining, true);
-    m_view.setGroupEnabled(skin::group::XPlayer, true);
-    m_view.setGroupEnabled(skin::group::OPlayer, true);
-    m_view.setGroupEnabled(skin::group::ComputerLevel, true);
+    m_controls.setGroupEnabled(skin::group::XPlayer, true);
+    m_controls.setGroupEnabled(skin::group::OPlayer, true);
+    m_controls.setGroupEnabled(skin::group::ComputerLevel, true);
     m_view.showMessage(SkinMessage::MsgScore, false);
-    m_view.setMenuItem(Command::StopTournament, ItemState::Grayed);
-    m_view.setMenuItem(Command::StartTournament, ItemState::Enabled);
-    m_view.setMenuItem(Command::Hint, ItemState::Enabled);
-    m_view.setGroupEnabled(skin::group::Hint, true);
+    m_controls.setMenuItem(Command::StopTournament, ItemState::Grayed);
+    m_controls.setMenuItem(Command::StartTournament, ItemState::Enabled);
+    m_controls.setMenuItem(Command::Hint, ItemState::Enabled);
+    m_controls.setGroupEnabled(skin::group::Hint, true);
     m_windows.syncButtons();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/controls_view.h"
 #include "game/game_session.h"
 #include "game/game_view.h"
 #include "game/tournament_link.h"
@@ -30,8 +31,8 @@ inline constexpr std::int32_t kLossStreak = 0;  // for each earlier loss of the 
 // The name a tournament starts under until the player types another.
 inline constexpr const char* kAnonymous = "Anonymous";
 
-// What a tournament asks of the windows, besides the messages, menu items and button groups it
-// changes through the game's view.
+// What a tournament asks of the windows, besides the messages it shows through the game's view
+// and the menu items and button groups it changes through the controls.
 class TournamentWindows {
 public:
     virtual ~TournamentWindows() = default;
@@ -53,9 +54,13 @@ public:
 // the opponent.
 class Tournament final : public game::TournamentLink {
 public:
-    Tournament(game::GameSession& session, game::GameView& view, TournamentWindows& windows,
-               ChampionsFile& file)
-        : m_session(session), m_view(view), m_windows(windows), m_file(file) {}
+    Tournament(game::GameSession& session, game::GameView& view, game::ControlsView& controls,
+               TournamentWindows& windows, ChampionsFile& file)
+        : m_session(session),
+          m_view(view),
+          m_controls(controls),
+          m_windows(windows),
+          m_file(file) {}
 
     bool tournamentRuns() const override { return m_current.inUse; }
     // Asks for the player's name, unless a tournament runs or the sides are not one person
@@ -84,6 +89,7 @@ private:
 
     game::GameSession& m_session;
     game::GameView& m_view;
+    game::ControlsView& m_controls;
     TournamentWindows& m_windows;
     ChampionsFile& m_file;
     ChampionRecord m_current;

@@ -47,19 +47,19 @@ void CommandDispatcher::syncButtons() {
     }
 }
 
-void CommandDispatcher::run(Command command) {
+void CommandDispatcher::run(Command command, game::Origin origin) {
     m_presenter.finishFrames();
     m_host.panel.pressButton(command);
-    if (!runGameCommand(command) && !runFieldCommand(command)) {
+    if (!runGameCommand(command, origin) && !runFieldCommand(command)) {
         runProgramCommand(command);
     }
 }
 
 // Who plays, how the game is shown and the moves.
-bool CommandDispatcher::runGameCommand(Command command) {
+bool CommandDispatcher::runGameCommand(Command command, game::Origin origin) {
     switch (command) {
         case Command::NewGame:
-            m_session.newGame();
+            m_session.newGame(origin);
             break;
         case Command::XComputer:
             m_session.setPlayerKind(board::Side::X, PlayerKind::Computer);
@@ -96,10 +96,10 @@ bool CommandDispatcher::runGameCommand(Command command) {
             m_session.setSkill(ai::SkillLevel::Good);
             break;
         case Command::Undo:
-            m_session.undoMove();
+            m_session.undoMove(origin);
             break;
         case Command::Redo:
-            m_session.redoMove();
+            m_session.redoMove(origin);
             break;
         case Command::Hint:
             m_session.showHint(m_random);

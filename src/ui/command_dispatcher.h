@@ -29,7 +29,8 @@ public:
           m_prompter(prompter),
           m_random(random) {}
 
-    void run(game::Command command);
+    // New game, Undo and Redo take `origin` to the session; other commands come from the player.
+    void run(game::Command command, game::Origin origin = game::Origin::Player);
 
     // The tournament the tournament commands reach; without one they do nothing.
     void attachTournament(tournament::Tournament* tournament) { m_tournament = tournament; }
@@ -54,7 +55,7 @@ public:
 
 private:
     // The commands by kind; each returns false for a command not its own.
-    bool runGameCommand(game::Command command);
+    bool runGameCommand(game::Command command, game::Origin origin);
     bool runFieldCommand(game::Command command);
     bool runProgramCommand(game::Command command);
     void beginOptions();

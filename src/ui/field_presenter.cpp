@@ -9,6 +9,7 @@
 #include "game/field_pointer.h"
 #include "ui/field_composer.h"
 #include "ui/field_sprites.h"
+#include "ui/game_event_controls.h"
 
 namespace tessarine::ui {
 
@@ -274,6 +275,10 @@ void FieldPresenter::centerMiniMapOnView() {
 void FieldPresenter::drawClock(int index, std::uint32_t milliseconds) {
     // The clocks show time, not a step of the game: they are never held back.
     m_host.panel.drawClock(index, milliseconds);
+}
+
+void FieldPresenter::report(game::GameEvent event) {
+    showGameEvent(event, *this);
 }
 
 void FieldPresenter::setMenuItem(game::Command item, game::ItemState state) {

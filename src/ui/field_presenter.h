@@ -7,6 +7,7 @@
 
 #include "board/move.h"
 #include "board/victory.h"
+#include "game/controls_view.h"
 #include "game/game_clock.h"
 #include "game/game_session.h"
 #include "game/game_view.h"
@@ -36,7 +37,7 @@ namespace tessarine::ui {
 // end: the field refuses clicks and drags while frames run, commands first jump the frames to
 // their end (finishFrames), and work from the computer's thread waits (runWhenIdle). So a step
 // that reads the board when it runs sees the position it was asked to show.
-class FieldPresenter : public game::GameView {
+class FieldPresenter : public game::GameView, public game::ControlsView {
 public:
     // The windows the field's requests reach, by role.
     struct Roles {
@@ -101,12 +102,16 @@ public:
     void repaintMiniMapCell(board::Move cell) override;
     void centerMiniMapOnView() override;
     void drawClock(int index, std::uint32_t milliseconds) override;
-    void setMenuItem(game::Command item, game::ItemState state) override;
-    void setGroupEnabled(std::string_view group, bool enabled) override;
+    void report(game::GameEvent event) override;
     void feedback(settings::FeedbackEvent event) override;
     void postCommand(game::Command command) override;
     void postNewGameReset() override;
     void wakeComputer() override;
+
+    // ControlsView: the tournament's and network play's items and groups, and those that follow
+    // the session's events.
+    void setMenuItem(game::Command item, game::ItemState state) override;
+    void setGroupEnabled(std::string_view group, bool enabled) override;
 
 private:
     void push(FrameQueue::Step step, std::int32_t pauseAfterMs = 0);

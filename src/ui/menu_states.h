@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/game_view.h"
+#include "game/controls_view.h"
 #include "vocabulary/commands.h"
 
 namespace tessarine::ui {

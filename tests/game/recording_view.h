@@ -7,9 +7,11 @@
 #include <variant>
 #include <vector>
 
+#include "game/controls_view.h"
 #include "game/game_options.h"
 #include "game/game_view.h"
 #include "game/prompter.h"
+#include "ui/game_event_controls.h"
 
 namespace tessarine::game::testing {
 
@@ -23,7 +25,7 @@ inline const char* sideText(board::Side side) {
 
 // Keeps what the session asked of its windows: a log in order, the latest state of every
 // message, menu item and button group, and the queue of posted work.
-class RecordingView : public GameView {
+class RecordingView : public GameView, public ControlsView {
 public:
     struct NewGameReset {
         friend bool operator==(const NewGameReset&, const NewGameReset&) = default;
@@ -93,6 +95,9 @@ public:
     void drawClock(int index, std::uint32_t milliseconds) override {
         log.push_back("clock " + std::to_string(index) + " " + std::to_string(milliseconds));
     }
+    // The session's events become menu items and button groups as the field's presenter turns
+    // them, so that the tests see the controls the player would.
+    void report(GameEvent event) override { ui::showGameEvent(event, *this); }
     void setMenuItem(Command item, ItemState state) override { menu[item] = state; }
     void setGroupEnabled(std::string_view group, bool enabled) override {
         groups[std::string(group)] = enabled;

@@ -58,17 +58,17 @@ protected:
         }
     }
 
-    // New game, Undo or Redo as the player gives it, followed by the work it posted.
-    void run(Command command) {
+    // New game, Undo or Redo as `origin` gives it, followed by the work it posted.
+    void run(Command command, Origin origin = Origin::Player) {
         switch (command) {
             case Command::NewGame:
-                session->newGame();
+                session->newGame(origin);
                 break;
             case Command::Undo:
-                session->undoMove();
+                session->undoMove(origin);
                 break;
             case Command::Redo:
-                session->redoMove();
+                session->redoMove(origin);
                 break;
             default:
                 ADD_FAILURE() << "no such history command " << commandNumber(command);
@@ -78,10 +78,7 @@ protected:
     }
 
     // The same command posted on behalf of the network peer.
-    void runFromPeer(Command command) {
-        session->setCommandFromPeer();
-        run(command);
-    }
+    void runFromPeer(Command command) { run(command, Origin::Peer); }
 
     // Plays the computer's answer for the position it was woken for.
     void computerPlays(board::Move cell) {

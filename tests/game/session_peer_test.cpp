@@ -68,7 +68,6 @@ TEST_F(PeerSessionTest, AGameStartedForThePeerAsksNothingAndOnlyLocalMovesAreSen
         EXPECT_TRUE(prompter.asked.empty()) << "the peer's New game asks nobody here";
         EXPECT_TRUE(peer.asked.empty());
         EXPECT_EQ(peer.newGamesSent, 0) << "the peer started this game itself";
-        EXPECT_FALSE(session->commandFromPeer());
 
         std::vector<Move> localMoves;
         for (std::size_t ply = 0; ply < moves.size(); ++ply) {
@@ -287,9 +286,8 @@ TEST_F(PeerSessionTest, CommandsFromThePeerAreNeitherAskedBackNorSentBack) {
         EXPECT_TRUE(peer.asked.empty());
         EXPECT_EQ(peer.newGamesSent, 0);
         EXPECT_TRUE(prompter.asked.empty()) << "nobody here is asked about the peer's New game";
-        EXPECT_FALSE(session->commandFromPeer());
 
-        // The flag went with that command: the player's own next one asks the peer again.
+        // Nothing of that command stays behind: the player's own next one asks the peer again.
         prompter.answers = {true};
         peer.answers = {false};
         run(c.command);
@@ -297,7 +295,7 @@ TEST_F(PeerSessionTest, CommandsFromThePeerAreNeitherAskedBackNorSentBack) {
     }
 }
 
-TEST_F(PeerSessionTest, AFlaggedCommandThatChangesNothingDoesNotPassItsFlagOn) {
+TEST_F(PeerSessionTest, APeerCommandThatChangesNothingLeavesThePlayersNextOneHisOwn) {
     struct Case {
         const char* name;
         std::vector<Move> before;
@@ -322,7 +320,6 @@ TEST_F(PeerSessionTest, AFlaggedCommandThatChangesNothingDoesNotPassItsFlagOn) {
 
         runFromPeer(c.command);
         EXPECT_EQ(top(), topBefore);
-        EXPECT_FALSE(session->commandFromPeer());
 
         // The player's own New game must reach the peer.
         tournament.runs = false;

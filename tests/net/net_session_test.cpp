@@ -72,9 +72,10 @@ struct RecordingWindows : NetPlayWindows {
     void stopTournament() override { log.push_back("stop tournament"); }
     void setKeepAliveTimer(bool running) override { keepAliveRunning = running; }
     void scheduleGoodbye() override { goodbyeScheduled = true; }
-    void runCommand(Command command) override {
+    // The test runs the player's own commands here too.
+    void runCommand(Command command, game::Origin origin = game::Origin::Player) override {
         ran.push_back(command);
-        m_field.commands->run(command);
+        m_field.commands->run(command, origin);
         if (eventLoopRuns) {
             m_field.runPosted();
             m_field.runFrames();

@@ -58,7 +58,7 @@ protected:
     void openTournamentGame(PlayerKind x = PlayerKind::Human, PlayerKind o = PlayerKind::Computer) {
         open(x, o);
         file.emplace(folder.path() / "HiScore.dat");
-        tournament.emplace(*session, view, windows, *file);
+        tournament.emplace(*session, view, view, windows, *file);
         session->attachTournament(&*tournament);
     }
 

@@ -48,7 +48,9 @@ TEST(CommandDispatcher, WindowCommandsReachTheirWindows) {
 TEST(CommandDispatcher, QuitAsksFirstWhenTheOptionSaysSo) {
     for (const bool answer : {false, true}) {
         FieldFixture f;
-        f.session->options().askQuit = true;
+        game::GameOptions options = f.session->options();
+        options.askQuit = true;
+        f.session->setOptions(options);
         f.host.answer = answer;
         f.commands->run(Command::Quit);
         EXPECT_TRUE(f.host.logged("ask " + std::to_string(static_cast<int>(game::Question::Quit))));
@@ -176,7 +178,9 @@ TEST(FieldInput, AClickPlacesAndADragLooksAround) {
 
 TEST(FieldInput, TheAdvisorsMarkFollowsThePointerOnThePlayersTurn) {
     FieldFixture f(0);
-    f.session->options().advisor = true;
+    game::GameOptions options = f.session->options();
+    options.advisor = true;
+    f.session->setOptions(options);
     const skin::Pixel empty = testing::spriteColour(testing::sprite::Empty);
     const skin::Pixel advice = testing::spriteColour(testing::sprite::XHelp);
     f.input->pointerMoved(f.pixelOf({1, 0}), false);

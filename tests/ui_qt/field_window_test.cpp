@@ -91,7 +91,9 @@ protected:
             app::GameCore::Windows{*field, quiet, quiet, quiet, quiet, *questions, thread});
         quiet.game = core.get();
         field->attach(core->presenter(), core->input(), core->commands());
-        core->session().options().animationSpeed = 0;
+        GameOptions options = core->session().options();
+        options.animationSpeed = 0;
+        core->session().setOptions(options);
         core->start();
         window->show();
         // The first New game is posted when the game starts.
@@ -215,7 +217,9 @@ void slowDown(skin::LoadedSkin& skin, GameSession& session) {
     skin.main.animationSpeed = {1000, 1000, 1000, 1000};
     skin.field.x.length = 30;
     skin.field.xVictory.length = 30;
-    session.options().animationSpeed = 3;
+    GameOptions options = session.options();
+    options.animationSpeed = 3;
+    session.setOptions(options);
 }
 
 TEST_F(FieldWindowTest, LongFramesLeaveTheWindowAnswering) {

@@ -41,7 +41,7 @@ GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
       m_optionsPage(optionsPage ? *optionsPage : m_ownOptionsPage),
       m_player(player),
       m_champions(std::move(championsFile)),
-      m_tournament(m_core.session(), m_core.gameView(), *this, m_champions),
+      m_tournament(m_core.session(), m_core.gameView(), m_core.gameView(), *this, m_champions),
       m_net(m_core, m_field, m_window, skin, m_tournament,
             connection ? *connection : m_ownConnection, netPort),
       m_engines(m_core, m_window, engines ? *engines : m_ownEngineSettings,
@@ -291,7 +291,9 @@ void GameWindows::optionsClosed(bool accepted) {
     if (!chosen.miniMapDocked) {
         m_miniMap.undock();
     }
-    app::takeAcceptedOptions(chosen, m_core.session().options());
+    GameOptions options = m_core.session().options();
+    app::takeAcceptedOptions(chosen, options);
+    m_core.session().setOptions(options);
     m_sounds = chosen.sounds;
     settingsChanged();
     auto finish = [this, chosen] {

@@ -133,8 +133,8 @@ void NetPlay::scheduleGoodbye() {
     m_goodbye.start(static_cast<int>(net::kGoodbyePauseMs));
 }
 
-void NetPlay::runCommand(Command command) {
-    m_game.runCommand(command);
+void NetPlay::runCommand(Command command, Origin origin) {
+    m_game.runCommand(command, origin);
 }
 
 void NetPlay::openWaiting(std::int32_t action) {

@@ -59,7 +59,7 @@ private:
     void stopTournament() override;
     void setKeepAliveTimer(bool running) override;
     void scheduleGoodbye() override;
-    void runCommand(Command command) override;
+    void runCommand(Command command, Origin origin) override;
     void openWaiting(std::int32_t action) override;
     void endWaiting(bool agreed) override;
     void openRequest(std::int32_t action) override;

@@ -1,0 +1,101 @@
+// Who plays each side and how strong the computer is.
+
+#include <utility>
+
+#include "game/game_session.h"
+#include "game/session_messages.h"
+
+namespace tessarine::game {
+
+using board::Side;
+using board::sideIndex;
+using skin::SkinMessage;
+
+void GameSession::setPlayerKind(Side side, PlayerKind kind) {
+    if (playerKind(side) == kind || tournamentRuns()) {
+        return;
+    }
+    if (m_state == GameState::Playing) {
+        m_view.drawDangerMarks(m_sideToMove, m_options.showDanger);
+    }
+    m_playerKinds[sideIndex(side)] = kind;
+    ++m_positionSerial;
+    setupChanged();
+    showStrengthMessage();
+    showPlayerMessages();
+    if (kind == PlayerKind::Computer && side == m_sideToMove && m_state == GameState::Playing &&
+        !peerConnected()) {
+        m_view.wakeComputer();
+    }
+}
+
+void GameSession::setSkill(ai::SkillLevel level) {
+    if (level == m_skill) {
+        return;
+    }
+    m_view.showMessage(strengthMessage(m_skill), false);
+    m_skill = level;
+    setupChanged();
+    showStrengthMessage();
+    // The turn stays on screen: a new strength changes nothing about whose move it is.
+    m_view.showMessage(sideToMoveMessage(m_moves.top()), m_state == GameState::Playing);
+}
+
+void GameSession::setAnimationSpeed(std::uint8_t speed) {
+    const std::uint8_t before = std::exchange(m_options.animationSpeed, speed <= 3 ? speed : 1);
+    if (m_options.animationSpeed != before) {
+        setupChanged();
+    }
+}
+
+void GameSession::stopComputers() {
+    if (!bothComputers()) {
+        return;
+    }
+    stopClock(0);
+    stopClock(1);
+    m_view.showMessage(SkinMessage::MsgOMove, false);
+    m_view.showMessage(SkinMessage::MsgXMove, false);
+    m_state = GameState::Stopped;
+    ++m_positionSerial;
+}
+
+void GameSession::setTournamentSides(PlayerKind x, PlayerKind o) {
+    m_playerKinds = {x, o};
+    ++m_positionSerial;
+    setupChanged();
+    showPlayerMessages();
+}
+
+void GameSession::stopForTournament() {
+    m_state = GameState::Stopped;
+    ++m_positionSerial;
+}
+
+void GameSession::showPlayerMessages() {
+    if (peerConnected()) {
+        return;
+    }
+    const bool xHuman = playerKind(Side::X) == PlayerKind::Human;
+    const bool oHuman = playerKind(Side::O) == PlayerKind::Human;
+    m_view.showMessage(SkinMessage::MsgXHuman, xHuman);
+    m_view.showMessage(SkinMessage::MsgXNetPlay, !xHuman);
+    m_view.showMessage(SkinMessage::MsgOHuman, oHuman);
+    m_view.showMessage(SkinMessage::MsgONetPlay, !oHuman);
+}
+
+// The strength message is shown exactly when the computer plays at least one side.
+// During a network game no computer plays, whatever the kinds say, and no strength is shown.
+void GameSession::showStrengthMessage() {
+    m_view.showMessage(strengthMessage(m_skill), anyComputer() && !peerConnected());
+}
+
+bool GameSession::bothComputers() const {
+    return m_playerKinds[0] == PlayerKind::Computer && m_playerKinds[1] == PlayerKind::Computer;
+}
+
+bool GameSession::anyComputer() const {
+    return m_playerKinds[0] == PlayerKind::Computer || m_playerKinds[1] == PlayerKind::Computer;
+}
+
+}  // namespace tessarine::game
