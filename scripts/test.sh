@@ -61,7 +61,7 @@ step "build with ThreadSanitizer" bash -c "cmake -S . -B build-tsan -DTESSARINE_
 # The master engine's whole game runs for minutes under the sanitizer; the other engine tests
 # drive the same threads of the front end.
 step "test with ThreadSanitizer" ctest --test-dir build-tsan --output-on-failure -j"$jobs" \
-    -E '^EngineWindowsTest\.TheMasterEngineIsOfferedFirstAndBeatsTheGoodLevelOnTheBoard$'
+    -E '^EngineWindowsTest\.TheMasterEngineIsOfferedFirstAndPlaysTheGoodLevelToTheEnd$'
 
 # ---- fuzz replay ----------------------------------------------------------------------------
 # The fuzzers' stored inputs, replayed by their own script when it is there; it needs clang.

@@ -575,6 +575,54 @@ MasterChooser shallowMaster() {
     };
 }
 
+// Who wins a game of the master (X) against the built-in Good level (O) on a free 15x15 board;
+// the master searches `depth` plies, so that the result does not depend on the machine's speed.
+int winnerOfMasterAgainstGood(std::int32_t depth, int seed) {
+    auto engine = std::make_shared<search::Engine>(16);
+    MasterChooser chooser = [engine, depth](const board::Board& board, board::Side side,
+                                            board::WinRule rule, std::chrono::milliseconds) {
+        return engine->choose(board, side, rule, {std::chrono::hours(1), depth});
+    };
+    BrainSession master(3, ai::chooseComputerMove, Program::Master, std::move(chooser));
+    BrainSession good(seed);
+    for (BrainSession* session : {&master, &good}) {
+        EXPECT_EQ(session->handleLine("START 15").lines, Lines{"OK"});
+    }
+    RefereeGrid referee(15, 15);
+    SessionReply reply = master.handleLine("BEGIN");
+    BrainSession* mover = &good;
+    int player = 1;
+    while (!reply.lines.empty()) {
+        const std::optional<Coordinate> cell = parseMoveReply(reply.lines.back());
+        if (!cell || !referee.isEmpty(*cell)) {
+            ADD_FAILURE() << reply.lines.back();
+            return 0;
+        }
+        referee.place(*cell, player);
+        if (referee.makesFive(*cell)) {
+            return player;
+        }
+        if (referee.isFull()) {
+            return 0;
+        }
+        reply = mover->handleLine(cellLine("TURN", *cell));
+        mover = mover == &master ? &good : &master;
+        player = 3 - player;
+    }
+    ADD_FAILURE() << "no answer";
+    return 0;
+}
+
+// The master at a fixed depth beats the Good level, whatever the Good level's random choices
+// among equal cells. The desktop game's engine test plays the same pair on the board, on a time
+// budget; this is the claim without the machine's speed in it.
+TEST(BrainSession, TheMasterBeatsTheGoodLevel) {
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(winnerOfMasterAgainstGood(4, seed), 1);
+    }
+}
+
 // The master answers a free cell on boards too small for a five in some directions, or for any
 // at all, until the game ends; under either rule.
 TEST(BrainSession, TheMasterPlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {

@@ -5,6 +5,7 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,21 +35,54 @@ std::uint16_t netPort() {
                                           : tessarine::net::kNetPort;
 }
 
+// Shaped windows, moving windows and pointer grabs need X11; under Wayland the program runs
+// through XWayland unless another platform was asked for.
+void preferX11() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+// The installed menu entry and icon carry the application's id; the desktop matches the windows
+// to them by it, and the icon theme gives the windows the game's icon.
+void nameApplication() {
+    QApplication::setApplicationName(QStringLiteral("Tessarine"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARINE_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TESSARINE_APP_ID)));
+}
+
+// Runs `commit` whenever the desktop session asks the program to save what it must keep.
+void onSessionSave(QApplication& application, const std::function<void()>& commit) {
+    const auto request = [commit](QSessionManager&) { commit(); };
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application, request);
+    QObject::connect(&application, &QGuiApplication::saveStateRequest, &application, request);
+}
+
+// Ends the program as F10 does, without a question, or at once before the windows are open.
+void endQuietly(tessarine::game::GameWindows* windows) {
+    if (windows) {
+        windows->endWithoutQuestions([] { QApplication::exit(0); });
+    } else {
+        QApplication::exit(0);
+    }
+}
+
+// The skin's pictures and the sounds, once the windows that showed and played them are gone.
+void letGoOfAssets(tessarine::skin::LoadedSkin& skin,
+                   std::unique_ptr<tessarine::sound::BackgroundSoundPlayer>& player,
+                   tessarine::sound::SoundBank& sounds) {
+    tessarine::skin::SkinUnload(skin);
+    player.reset();
+    sounds.freeSounds();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tessarine;
-    // Shaped windows, moving windows and pointer grabs need X11; under Wayland the program runs
-    // through XWayland unless another platform was asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    preferX11();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessarine"));
-    // The installed menu entry and icon carry the application's id; the desktop matches the
-    // windows to them by it, and the icon theme gives the windows the game's icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARINE_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TESSARINE_APP_ID)));
+    nameApplication();
     // Until the game's windows are open, only the end of start-up ends the program; closing an
     // error box must not end it with a success code first.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -78,24 +112,15 @@ int main(int argc, char** argv) {
     // A logout, a shutdown or `kill` ends the game as F10 does, without a question: a running
     // tournament is stored, a peer is told, and the settings are written below. Installed before
     // the sound system starts: SDL takes SIGINT and SIGTERM for itself when nobody else has.
-    const game::TerminationSignals endRequests([&windows](int) {
-        if (windows) {
-            windows->endWithoutQuestions([] { QApplication::exit(0); });
-        } else {
-            QApplication::exit(0);
-        }
-    });
+    const game::TerminationSignals endRequests([&windows](int) { endQuietly(windows.get()); });
     // The desktop session is being saved (a logout may follow without another word): what the
     // player chose and the tournament's record reach the disk now, without asking anything.
-    const auto commitSession = [&](QSessionManager&) {
+    onSessionSave(application, [&] {
         if (windows) {
             windows->storeTournamentRecord();
             autosave.commit();
         }
-    };
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
-                     commitSession);
-    QObject::connect(&application, &QGuiApplication::saveStateRequest, &application, commitSession);
+    });
 
     const auto folders = game::dataFolders();
     game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage);
@@ -127,9 +152,7 @@ int main(int argc, char** argv) {
         // leaves a whole file behind.
         saver.save(currentSettings());
         windows.reset();
-        skin::SkinUnload(skin);
-        player.reset();
-        sounds.freeSounds();
+        letGoOfAssets(skin, player, sounds);
         saver.flush();
     }
     return result;

@@ -47,6 +47,9 @@ StatusBox::StatusBox()
       m_pacer(StatusMeasure{[this](std::string_view s) { return measure(m_titleFont, s); },
                             [this](std::string_view s) { return measure(m_textFont, s); }}) {
     setObjectName(QStringLiteral("Tessarine[Status]"));
+    // The box draws its own title; the window system's name for it says what it is, so that a
+    // window list, or a test looking for the game's main window, never takes it for the game.
+    setWindowTitle(m_title);
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_appear.setSingleShot(true);
     m_growth.setSingleShot(true);
