@@ -55,8 +55,8 @@ struct Windows : net::NetPlayWindows {
     void stopTournament() override {}
     void setKeepAliveTimer(bool running) override { keepAlive = running; }
     void scheduleGoodbye() override { goodbyeScheduled = true; }
-    void runCommand(game::Command command) override {
-        m_field.commands->run(command);
+    void runCommand(game::Command command, game::Origin origin) override {
+        m_field.commands->run(command, origin);
         m_field.runPosted();
         m_field.runFrames();
     }
@@ -139,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 break;
             case fuzz::NetStep::Command:
-                windows.runCommand(kCommands[script.next() % std::size(kCommands)]);
+                windows.runCommand(kCommands[script.next() % std::size(kCommands)],
+                                   game::Origin::Player);
                 break;
             case fuzz::NetStep::Lost:
                 if (session.connected() && !transport.closed) {
