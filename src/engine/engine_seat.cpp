@@ -36,8 +36,7 @@ EngineSeat::EngineSeat(game::GameSession& session, board::Side side, EngineChann
       m_hooks(std::move(hooks)),
       m_driver(channel, times,
                {[this](const game::ComputerTicket& ticket, board::Move cell) {
-                    m_hooks.whenIdle(
-                        [this, ticket, cell] { m_session.placeComputerMove(ticket, cell); });
+                    m_hooks.answered(game::ComputerAnswer{ticket, cell});
                 },
                 [this](const std::string& reason) { gaveUp(reason); },
                 [this](std::string_view line) {

@@ -8,6 +8,7 @@
 #include "engine/engine_channel.h"
 #include "engine/engine_driver.h"
 #include "engine/engine_log.h"
+#include "game/computer_turn.h"
 #include "game/game_session.h"
 
 namespace tessarine::engine {
@@ -19,14 +20,15 @@ EngineRequest makeEngineRequest(const game::GameSession& session);
 std::string givenUpMessage(board::Side side, const std::string& name, const std::string& reason);
 
 // One side of the game played by an engine: a Computer side whose moves come from the engine
-// instead of the built-in player. Its answers are placed by the session's own rule for the
-// computer's moves, so an answer for a position the game has left is dropped. An engine that
-// is given up hands its side to the person at the board; the game on the board stays as it is.
+// instead of the built-in player. Its answers go to whoever asked, with the ticket of the
+// position they were asked for, so that an answer for a position the game has left is dropped
+// (GameSession::placeComputerMove). An engine that is given up hands its side to the person at
+// the board; the game on the board stays as it is.
 class EngineSeat {
 public:
     struct Hooks {
-        // Runs the placing of an answer once the field's frames have ended.
-        std::function<void(std::function<void()>)> whenIdle;
+        // The engine chose a move for the ticket.
+        std::function<void(const game::ComputerAnswer& answer)> answered;
         // The engine was given up; the side is Human already.
         std::function<void(board::Side side, const std::string& message)> gaveUp;
     };

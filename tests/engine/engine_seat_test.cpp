@@ -29,7 +29,9 @@ protected:
         open(PlayerKind::Human, PlayerKind::Computer);
         seat = std::make_unique<EngineSeat>(
             *session, Side::O, channel, EngineTimes{1000, 0}, log,
-            EngineSeat::Hooks{[](std::function<void()> work) { work(); },
+            EngineSeat::Hooks{[this](const game::ComputerAnswer& answer) {
+                                  session->placeComputerMove(answer.ticket, answer.cell);
+                              },
                               [this](Side, const std::string& m) { messages.push_back(m); }});
     }
     void reply(const std::string& line) { seat->lineArrived({line, false}, now); }

@@ -47,9 +47,7 @@ EngineWindows::EngineWindows(app::GameCore& game, QWidget& window,
       m_settings(settings),
       m_changed(std::move(changed)),
       m_players(game.session(), settings,
-                engine::EnginePlayers::Hooks{
-                    [this](std::function<void()> work) { m_game.whenIdle(std::move(work)); },
-                    [this](const QString& message) { givenUp(message); }}) {
+                engine::EnginePlayers::Hooks{[this](const QString& message) { givenUp(message); }}) {
     m_game.setEngine(this);
 }
 
@@ -57,8 +55,8 @@ EngineWindows::~EngineWindows() {
     m_game.setEngine(nullptr);
 }
 
-void EngineWindows::think(const ComputerRequest&, Answer) {
-    m_players.wake();
+void EngineWindows::think(const ComputerRequest&, Answer answer) {
+    m_players.wake(std::move(answer));
 }
 
 void EngineWindows::openDialog() {

@@ -37,8 +37,8 @@ public:
     engine::EngineLogWindow* log() const { return m_log.get(); }
     QMessageBox* message() const { return m_message.get(); }
 
-    // app::ComputerPlayer. The engine's move is placed by its seat through the field's idle
-    // work, by the same rule as the game's own player's (GameSession::placeComputerMove).
+    // app::ComputerPlayer: the engine's move comes back to `answer` like the game's own
+    // player's.
     bool playsSide(board::Side side) const override { return m_players.playsSide(side); }
     void think(const ComputerRequest& request, Answer answer) override;
 

@@ -58,11 +58,12 @@ bool EnginePlayers::playsSide(board::Side side) const {
     return enginePlaysSide(m_settings, m_session, side);
 }
 
-bool EnginePlayers::wake() {
+bool EnginePlayers::wake(Answer answer) {
     const board::Side side = m_session.computerTicket().side;
     if (!playsSide(side)) {
         return false;
     }
+    m_answer = std::move(answer);
     Seat& seat = seatFor(side);
     if (!seat.seat || seat.seat->driver().failed() || seat.seat->driver().closed()) {
         close(side);
@@ -101,7 +102,12 @@ void EnginePlayers::open(board::Side side) {
         });
     seat.seat = std::make_unique<EngineSeat>(
         m_session, side, *seat.channel, EngineTimes{m_settings.turnMs, m_settings.matchMs}, m_log,
-        EngineSeat::Hooks{m_hooks.whenIdle, [this](board::Side gone, const std::string& message) {
+        EngineSeat::Hooks{[this](const game::ComputerAnswer& answer) {
+                              if (m_answer) {
+                                  m_answer(answer);
+                              }
+                          },
+                          [this](board::Side gone, const std::string& message) {
                               // The seat is in the middle of a call; it goes afterwards.
                               const EngineSeat* failed = seatFor(gone).seat.get();
                               QMetaObject::invokeMethod(

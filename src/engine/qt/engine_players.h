@@ -36,8 +36,6 @@ std::string bundledProgramAt(std::string_view program);
 class EnginePlayers : public QObject {
 public:
     struct Hooks {
-        // Runs the placing of an answer once the field's frames have ended.
-        std::function<void(std::function<void()>)> whenIdle;
         // An engine was given up and its side handed to the person at the board.
         std::function<void(const QString& message)> gaveUp;
     };
@@ -46,9 +44,12 @@ public:
     // Running engines are told END.
     ~EnginePlayers() override;
 
-    // The computer is to move: when an engine plays that side it is asked, and true is
-    // returned; otherwise the built-in player moves.
-    bool wake();
+    // Takes an engine's move, on the window thread.
+    using Answer = std::function<void(const game::ComputerAnswer& answer)>;
+
+    // The computer is to move: when an engine plays that side it is asked, its move goes to
+    // `answer` when it comes, and true is returned; otherwise the built-in player moves.
+    bool wake(Answer answer);
 
     // Whether an engine plays this side now: the settings say so and the computer plays it.
     bool playsSide(board::Side side) const;
@@ -83,6 +84,9 @@ private:
     game::GameSession& m_session;
     settings::EngineSettings m_settings;
     Hooks m_hooks;
+    // Where the move asked for last goes; an answer for an older ticket goes there too and is
+    // dropped by the session.
+    Answer m_answer;
     EngineLog m_log;
     std::array<Seat, 2> m_seats;
     QTimer m_ticks;
