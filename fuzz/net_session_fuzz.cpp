@@ -18,6 +18,7 @@
 #include "net/net_stream_reader.h"
 #include "net_session_script.h"
 #include "pieces.h"
+#include "ui/skin_status.h"
 #include "vocabulary/commands.h"
 
 using namespace tessarine;
@@ -48,9 +49,7 @@ struct Windows : net::NetPlayWindows {
     void setGroupShown(std::string_view, bool) override {}
     void setGroupEnabled(std::string_view, bool) override {}
     void setMenuItem(game::Command, game::ItemState) override {}
-    void showMessage(skin::SkinMessage message, bool shown) override {
-        m_field.host.showMessage(message, shown);
-    }
+    game::StatusView& status() override { return m_status; }
     void feedback(settings::FeedbackEvent) override {}
     void stopTournament() override {}
     void setKeepAliveTimer(bool running) override { keepAlive = running; }
@@ -72,6 +71,9 @@ struct Windows : net::NetPlayWindows {
 
 private:
     ui::testing::FieldFixture& m_field;
+    ui::SkinStatus m_status{[this](skin::SkinMessage message, bool shown) {
+        m_field.host.showMessage(message, shown);
+    }};
 };
 
 struct Script {

@@ -1,9 +1,9 @@
 #include "game/game_session.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
-#include "game/session_messages.h"
 
 namespace tessarine::game {
 
@@ -13,7 +13,6 @@ using board::Side;
 using board::sideAtPly;
 using board::sideIndex;
 using settings::FeedbackEvent;
-using skin::SkinMessage;
 
 GameSession::GameSession(board::Board& board, GameView& view, Prompter& prompter,
                          SessionSetup setup, TickSource tickSource)
@@ -27,7 +26,7 @@ GameSession::GameSession(board::Board& board, GameView& view, Prompter& prompter
 
 void GameSession::start() {
     m_view.report(GameEvent::Opened);
-    m_view.showMessage(SkinMessage::MsgTraining, true);
+    m_view.status().showMode(PlayMode::Practice);
     showStrengthMessage();
     showPlayerMessages();
     m_clocks.clockReset(0);
@@ -70,7 +69,7 @@ void GameSession::makeMove(Move cell, MoveSource source) {
     ++m_positionSerial;
 
     if (board::checkVictory(m_board, mover, cell, m_victory)) {
-        m_view.showMessage(sideToMoveMessage(t), false);
+        m_view.status().showTurn(std::nullopt);
         endGame(cell, mover);
         return;
     }
@@ -80,10 +79,8 @@ void GameSession::makeMove(Move cell, MoveSource source) {
     }
     m_view.drawPlacing(cell, mover);
     m_view.feedback(FeedbackEvent::FB_PLACED);
-    // The mover's turn stays on screen through the placing frames and gives way to the next
-    // side's only now, so that the turn never goes blank, not even between two computers.
-    m_view.showMessage(sideToMoveMessage(t), false);
     if (m_state != GameState::Playing) {
+        m_view.status().showTurn(std::nullopt);
         return;
     }
 
@@ -95,7 +92,9 @@ void GameSession::makeMove(Move cell, MoveSource source) {
     if (top == 2) {
         m_view.report(GameEvent::SecondMovePlayed);
     }
-    m_view.showMessage(sideToMoveMessage(top), true);
+    // The mover's turn stays on screen through the placing frames and gives way to the next
+    // side's only now, so that the turn never goes blank, not even between two computers.
+    m_view.status().showTurn(sideAtPly(top));
     if (!peerConnected()) {
         m_clocks.clockStart(sideIndex(sideAtPly(top)));
     }
@@ -114,7 +113,7 @@ void GameSession::makeMove(Move cell, MoveSource source) {
 
 void GameSession::endGame(Move cell, Side winner) {
     m_state = winner == Side::X ? GameState::XWon : GameState::OWon;
-    m_view.showMessage(winMessage(m_state), true);
+    m_view.status().showWinner(winner, true);
     m_view.drawPlacing(cell, winner);
     m_view.feedback(FeedbackEvent::FB_PLACED);
     m_view.drawVictory();
@@ -184,10 +183,10 @@ void GameSession::clickCell(Move cell) {
     switch (m_state) {
         case GameState::XWon:
         case GameState::OWon:
-            m_view.showMessage(winMessage(m_state), true);
+            m_view.status().showWinner(m_state == GameState::XWon ? Side::X : Side::O, true);
             return;
         case GameState::Stopped:
-            m_view.showMessage(SkinMessage::MsgPressNew, true);
+            m_view.status().showNewGamePrompt(true);
             return;
         case GameState::Playing:
             break;

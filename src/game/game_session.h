@@ -20,14 +20,13 @@
 #include "game/move_history.h"
 #include "game/peer_link.h"
 #include "game/prompter.h"
-#include "game/session_messages.h"
 #include "game/tournament_link.h"
 #include "vocabulary/skill_level.h"
 
 namespace tessarine::game {
 
 // GameSession's one concern: the rules of play of the one game on the board, from a new game to
-// its end, told to the windows as drawing requests and game events.
+// its end, told to the windows as drawing requests, status and game events.
 
 // A move from the network peer may widen the board to at most this many cells each way: far more
 // than any game reaches, little enough that a hostile peer cannot make the board allocate without

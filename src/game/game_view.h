@@ -4,9 +4,9 @@
 
 #include "board/cell_value.h"
 #include "board/move.h"
+#include "game/status_view.h"
 #include "vocabulary/commands.h"
 #include "vocabulary/feedback_event.h"
-#include "vocabulary/skin_message.h"
 
 namespace tessarine::game {
 
@@ -39,8 +39,8 @@ class GameView {
 public:
     virtual ~GameView() = default;
 
-    // Skin messages on the main window.
-    virtual void showMessage(skin::SkinMessage message, bool shown) = 0;
+    // The status shown around the field.
+    virtual StatusView& status() = 0;
 
     // The field. drawPlacing brings the cell into view first, then plays the placing animation.
     virtual void drawPlacing(board::Move cell, board::Side side) = 0;

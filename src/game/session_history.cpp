@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 
 #include "game/board_span.h"
 #include "game/game_session.h"
-#include "game/session_messages.h"
 
 namespace tessarine::game {
 
@@ -17,7 +17,6 @@ using board::Side;
 using board::sideAtPly;
 using board::sideIndex;
 using settings::FeedbackEvent;
-using skin::SkinMessage;
 
 namespace {
 
@@ -79,11 +78,10 @@ void GameSession::newGame(Origin origin) {
 
 void GameSession::resetForNewGame() {
     m_resetPending = false;
-    m_view.showMessage(SkinMessage::MsgOMove, false);
-    m_view.showMessage(SkinMessage::MsgOWon, false);
-    m_view.showMessage(SkinMessage::MsgXWon, false);
-    m_view.showMessage(SkinMessage::MsgPressNew, false);
-    m_view.showMessage(SkinMessage::MsgXMove, true);
+    m_view.status().showWinner(Side::O, false);
+    m_view.status().showWinner(Side::X, false);
+    m_view.status().showNewGamePrompt(false);
+    m_view.status().showTurn(Side::X);
     m_view.repaintMiniMap();
 
     m_view.report(GameEvent::LastMovesGone);
@@ -125,7 +123,7 @@ void GameSession::undoMove(Origin origin) {
     if (dangerMarksAllowed()) {
         m_view.drawDangerMarks(m_sideToMove, false);
     }
-    m_view.showMessage(sideToMoveMessage(m_moves.top()), false);
+    m_view.status().showTurn(std::nullopt);
 
     // Take back moves until a human is to move, so a computer's reply goes with the move it
     // answered. The winning move already sits at items[top], so it is taken without counting.
@@ -161,16 +159,14 @@ void GameSession::undoMove(Origin origin) {
     // The side to move is settled before the danger marks are drawn, so they are those of the
     // side that now moves.
     m_sideToMove = sideAtPly(top);
-    m_view.showMessage(sideToMoveMessage(top), true);
+    m_view.status().showTurn(m_sideToMove);
     if (dangerMarksAllowed()) {
         m_view.drawDangerMarks(m_sideToMove, true);
     }
 
     if (m_victory.hasWinner()) {
-        m_view.showMessage(m_victory.winner == static_cast<std::uint8_t>(Side::X)
-                               ? SkinMessage::MsgXWon
-                               : SkinMessage::MsgOWon,
-                           false);
+        m_view.status().showWinner(
+            m_victory.winner == static_cast<std::uint8_t>(Side::X) ? Side::X : Side::O, false);
         m_victory.winner = 0;
         m_view.redrawField();
         m_state = GameState::Playing;

@@ -1,15 +1,14 @@
 // Who plays each side and how strong the computer is.
 
+#include <optional>
 #include <utility>
 
 #include "game/game_session.h"
-#include "game/session_messages.h"
 
 namespace tessarine::game {
 
 using board::Side;
 using board::sideIndex;
-using skin::SkinMessage;
 
 void GameSession::setPlayerKind(Side side, PlayerKind kind) {
     if (playerKind(side) == kind || tournamentRuns()) {
@@ -33,12 +32,14 @@ void GameSession::setSkill(ai::SkillLevel level) {
     if (level == m_skill) {
         return;
     }
-    m_view.showMessage(strengthMessage(m_skill), false);
+    m_view.status().showStrength(m_skill, false);
     m_skill = level;
     setupChanged();
     showStrengthMessage();
     // The turn stays on screen: a new strength changes nothing about whose move it is.
-    m_view.showMessage(sideToMoveMessage(m_moves.top()), m_state == GameState::Playing);
+    m_view.status().showTurn(m_state == GameState::Playing
+                                 ? std::optional(board::sideAtPly(m_moves.top()))
+                                 : std::nullopt);
 }
 
 void GameSession::setAnimationSpeed(std::uint8_t speed) {
@@ -54,8 +55,7 @@ void GameSession::stopComputers() {
     }
     stopClock(0);
     stopClock(1);
-    m_view.showMessage(SkinMessage::MsgOMove, false);
-    m_view.showMessage(SkinMessage::MsgXMove, false);
+    m_view.status().showTurn(std::nullopt);
     m_state = GameState::Stopped;
     ++m_positionSerial;
 }
@@ -76,18 +76,14 @@ void GameSession::showPlayerMessages() {
     if (peerConnected()) {
         return;
     }
-    const bool xHuman = playerKind(Side::X) == PlayerKind::Human;
-    const bool oHuman = playerKind(Side::O) == PlayerKind::Human;
-    m_view.showMessage(SkinMessage::MsgXHuman, xHuman);
-    m_view.showMessage(SkinMessage::MsgXNetPlay, !xHuman);
-    m_view.showMessage(SkinMessage::MsgOHuman, oHuman);
-    m_view.showMessage(SkinMessage::MsgONetPlay, !oHuman);
+    m_view.status().showPlayers(playerKind(Side::X) == PlayerKind::Human,
+                                playerKind(Side::O) == PlayerKind::Human);
 }
 
 // The strength message is shown exactly when the computer plays at least one side.
 // During a network game no computer plays, whatever the kinds say, and no strength is shown.
 void GameSession::showStrengthMessage() {
-    m_view.showMessage(strengthMessage(m_skill), anyComputer() && !peerConnected());
+    m_view.status().showStrength(m_skill, anyComputer() && !peerConnected());
 }
 
 bool GameSession::bothComputers() const {

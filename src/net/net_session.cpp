@@ -8,7 +8,6 @@ namespace tessarine::net {
 
 using game::Command;
 using game::ItemState;
-using skin::SkinMessage;
 
 NetNoticeText netNoticeText(NetNotice notice) {
     switch (notice) {
@@ -248,10 +247,7 @@ void NetSession::runAgreed(std::int32_t action) {
 
 void NetSession::showSideMessages() {
     const bool localX = m_localSide == board::Side::X;
-    m_windows.showMessage(SkinMessage::MsgXHuman, localX);
-    m_windows.showMessage(SkinMessage::MsgXNetPlay, !localX);
-    m_windows.showMessage(SkinMessage::MsgOHuman, !localX);
-    m_windows.showMessage(SkinMessage::MsgONetPlay, localX);
+    m_windows.status().showPlayers(localX, !localX);
 }
 
 void NetSession::enter() {
@@ -263,10 +259,9 @@ void NetSession::enter() {
     m_windows.setMenuItem(Command::StartTournament, ItemState::Grayed);
     m_windows.setMenuItem(Command::StopTournament, ItemState::Grayed);
     m_windows.setMenuItem(Command::Hint, ItemState::Grayed);
-    m_windows.showMessage(game::strengthMessage(m_game.skill()), false);
+    m_windows.status().showStrength(m_game.skill(), false);
     m_windows.setGroupShown(skin::group::ComputerLevel, false);
-    m_windows.showMessage(SkinMessage::MsgTraining, false);
-    m_windows.showMessage(SkinMessage::MsgNetPlay, true);
+    m_windows.status().showMode(game::PlayMode::Network);
     showSideMessages();
     m_lastHeard = m_now();
     m_peerTimeout = kPeerTimeoutMs;
@@ -294,9 +289,8 @@ void NetSession::leave() {
     m_game.showPlayerMessages();
     const bool computerPlays = m_game.playerKind(board::Side::X) == game::PlayerKind::Computer ||
                                m_game.playerKind(board::Side::O) == game::PlayerKind::Computer;
-    m_windows.showMessage(game::strengthMessage(m_game.skill()), computerPlays);
-    m_windows.showMessage(SkinMessage::MsgNetPlay, false);
-    m_windows.showMessage(SkinMessage::MsgTraining, true);
+    m_windows.status().showStrength(m_game.skill(), computerPlays);
+    m_windows.status().showMode(game::PlayMode::Practice);
 
     // A question left open is answered no; its answer would go to a closed connection.
     if (m_request) {

@@ -17,7 +17,6 @@
 #include "net/net_stream_reader.h"
 #include "vocabulary/commands.h"
 #include "vocabulary/feedback_event.h"
-#include "vocabulary/skin_message.h"
 
 namespace tessarine::net {
 
@@ -63,7 +62,8 @@ public:
     virtual void setGroupShown(std::string_view group, bool shown) = 0;
     virtual void setGroupEnabled(std::string_view group, bool enabled) = 0;
     virtual void setMenuItem(game::Command item, game::ItemState state) = 0;
-    virtual void showMessage(skin::SkinMessage message, bool shown) = 0;
+    // The status shown around the field.
+    virtual game::StatusView& status() = 0;
     virtual void feedback(settings::FeedbackEvent event) = 0;
     virtual void stopTournament() = 0;
 

@@ -7,7 +7,6 @@
 
 #include "vocabulary/button_group_names.h"
 #include "vocabulary/feedback_event.h"
-#include "vocabulary/skin_message.h"
 
 namespace tessarine::tournament {
 
@@ -16,7 +15,6 @@ namespace {
 using game::Command;
 using game::ItemState;
 using game::PlayerKind;
-using skin::SkinMessage;
 
 constexpr std::size_t kMaxNameLength = 39;
 
@@ -62,14 +60,13 @@ void Tournament::nameChosen(std::optional<std::string> name) {
 
     m_controls.setGroupEnabled(skin::group::XPlayer, false);
     m_controls.setGroupEnabled(skin::group::OPlayer, false);
-    m_view.showMessage(SkinMessage::MsgScore, true);
+    m_view.status().showScore(true);
     m_controls.setMenuItem(Command::StartTournament, ItemState::Grayed);
     m_controls.setMenuItem(Command::StopTournament, ItemState::Enabled);
     m_controls.setMenuItem(Command::Hint, ItemState::Grayed);
     m_controls.setGroupEnabled(skin::group::Hint, false);
-    m_view.showMessage(SkinMessage::MsgTraining, false);
     m_controls.setGroupEnabled(skin::group::ComputerLevel, false);
-    m_view.showMessage(SkinMessage::MsgTournament, true);
+    m_view.status().showMode(game::PlayMode::Tournament);
     m_windows.syncButtons();
     m_windows.scoreChanged();
 
@@ -91,12 +88,11 @@ void Tournament::stopTournament() {
     m_current.inUse = false;
     m_windows.scoreChanged();
 
-    m_view.showMessage(SkinMessage::MsgTournament, false);
-    m_view.showMessage(SkinMessage::MsgTraining, true);
+    m_view.status().showMode(game::PlayMode::Practice);
     m_controls.setGroupEnabled(skin::group::XPlayer, true);
     m_controls.setGroupEnabled(skin::group::OPlayer, true);
     m_controls.setGroupEnabled(skin::group::ComputerLevel, true);
-    m_view.showMessage(SkinMessage::MsgScore, false);
+    m_view.status().showScore(false);
     m_controls.setMenuItem(Command::StopTournament, ItemState::Grayed);
     m_controls.setMenuItem(Command::StartTournament, ItemState::Enabled);
     m_controls.setMenuItem(Command::Hint, ItemState::Enabled);

@@ -30,7 +30,12 @@ MarkLook toLook(game::MarkLook look) {
 }  // namespace
 
 FieldPresenter::FieldPresenter(const skin::LoadedSkin& skin, Roles roles, game::TickSource clock)
-    : m_skin(skin), m_host(roles), m_clock(std::move(clock)) {}
+    : m_skin(skin),
+      m_host(roles),
+      m_status([this](skin::SkinMessage message, bool shown) {
+          push([this, message, shown] { m_host.panel.showMessage(message, shown); });
+      }),
+      m_clock(std::move(clock)) {}
 
 FieldCanvas FieldPresenter::canvas() {
     return {m_skin, m_placement.origin(), m_regions};
@@ -169,10 +174,6 @@ void FieldPresenter::eraseHover() {
 }
 
 // --- GameView ---
-
-void FieldPresenter::showMessage(skin::SkinMessage message, bool shown) {
-    push([this, message, shown] { m_host.panel.showMessage(message, shown); });
-}
 
 void FieldPresenter::planScroll(board::Move cell, std::int32_t delay) {
     const auto speed = static_cast<AnimationSpeed>(m_session->options().animationSpeed);

@@ -23,6 +23,7 @@
 #include "ui/main_panel.h"
 #include "ui/menu_states.h"
 #include "ui/mini_map_panel.h"
+#include "ui/skin_status.h"
 #include "ui/sprite_region_cache.h"
 
 namespace tessarine::ui {
@@ -86,8 +87,8 @@ public:
     void noteHover(std::optional<board::Move> cell) { m_hover = cell; }
     void eraseHover();
 
-    // GameView.
-    void showMessage(skin::SkinMessage message, bool shown) override;
+    // GameView. The status goes out in the frames' order, as the skin's messages.
+    game::StatusView& status() override { return m_status; }
     void drawPlacing(board::Move cell, board::Side side) override;
     void drawPastMove(board::Move cell, board::Side side, game::MarkLook look) override;
     void drawCell(board::Move cell, board::CellValue value) override;
@@ -125,6 +126,7 @@ private:
 
     const skin::LoadedSkin& m_skin;
     Roles m_host;
+    SkinStatus m_status;
     game::TickSource m_clock;
     const game::GameSession* m_session = nullptr;
 

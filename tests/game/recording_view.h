@@ -12,6 +12,7 @@
 #include "game/game_view.h"
 #include "game/prompter.h"
 #include "ui/game_event_controls.h"
+#include "ui/skin_status.h"
 
 namespace tessarine::game::testing {
 
@@ -64,7 +65,8 @@ public:
     }
     void clearLog() { log.clear(); }
 
-    void showMessage(skin::SkinMessage message, bool shown) override { messages[message] = shown; }
+    // The status is kept as the skin's messages the desktop program would show for it.
+    StatusView& status() override { return m_status.status; }
     void drawPlacing(board::Move cell, board::Side side) override {
         log.push_back(std::string("placing ") + sideText(side) + " " + cellText(cell));
         placingSpeeds.push_back(options ? options->animationSpeed : -1);
@@ -111,6 +113,19 @@ public:
         ++wakes;
         log.push_back("wake");
     }
+
+private:
+    // Writes to this view's messages, also once the view is assigned a fresh one.
+    struct OwnStatus {
+        explicit OwnStatus(std::map<skin::SkinMessage, bool>& messages)
+            : status([&messages](skin::SkinMessage message, bool shown) {
+                  messages[message] = shown;
+              }) {}
+        OwnStatus(const OwnStatus&) = delete;
+        OwnStatus& operator=(const OwnStatus&) { return *this; }
+        ui::SkinStatus status;
+    };
+    OwnStatus m_status{messages};
 };
 
 // Answers the questions from a script, and keeps the questions asked.

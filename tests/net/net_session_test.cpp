@@ -10,6 +10,7 @@
 
 #include "net/net_message.h"
 #include "ui/field_fixture.h"
+#include "ui/skin_status.h"
 
 namespace tessarine::net {
 namespace {
@@ -63,9 +64,7 @@ struct RecordingWindows : NetPlayWindows {
         log.push_back("item " + std::to_string(game::commandNumber(item)) +
                       (state == game::ItemState::Grayed ? " grayed" : " enabled"));
     }
-    void showMessage(SkinMessage message, bool shown) override {
-        m_field.host.showMessage(message, shown);
-    }
+    game::StatusView& status() override { return m_status; }
     void feedback(settings::FeedbackEvent event) override {
         log.push_back("feedback " + std::to_string(static_cast<int>(event)));
     }
@@ -109,6 +108,8 @@ struct RecordingWindows : NetPlayWindows {
 
 private:
     FieldFixture& m_field;
+    ui::SkinStatus m_status{
+        [this](SkinMessage message, bool shown) { m_field.host.showMessage(message, shown); }};
 };
 
 // One copy of the program: its field's core, its windows and its network session.

@@ -34,6 +34,9 @@ NetPlay::NetPlay(app::GameCore& game, FieldWindow& field, ui::MainWindow& window
     : m_game(game),
       m_field(field),
       m_window(window),
+      m_status([this](skin::SkinMessage message, bool shown) {
+          m_window.showMessage(message, shown);
+      }),
       m_skin(skin),
       m_tournament(tournament),
       m_connection(connection),
@@ -107,10 +110,6 @@ void NetPlay::setGroupEnabled(std::string_view group, bool enabled) {
 
 void NetPlay::setMenuItem(Command item, ItemState state) {
     m_game.gameView().setMenuItem(item, state);
-}
-
-void NetPlay::showMessage(skin::SkinMessage message, bool shown) {
-    m_window.showMessage(message, shown);
 }
 
 void NetPlay::feedback(settings::FeedbackEvent event) {

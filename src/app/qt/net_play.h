@@ -15,6 +15,7 @@
 #include "settings/last_connection.h"
 #include "skin/loaded_skin.h"
 #include "tournament/tournament.h"
+#include "ui/skin_status.h"
 #include "ui/qt/main_window.h"
 
 namespace tessarine::game {
@@ -54,7 +55,7 @@ private:
     void setGroupShown(std::string_view group, bool shown) override;
     void setGroupEnabled(std::string_view group, bool enabled) override;
     void setMenuItem(Command item, ItemState state) override;
-    void showMessage(skin::SkinMessage message, bool shown) override;
+    game::StatusView& status() override { return m_status; }
     void feedback(settings::FeedbackEvent event) override;
     void stopTournament() override;
     void setKeepAliveTimer(bool running) override;
@@ -69,6 +70,8 @@ private:
     app::GameCore& m_game;
     FieldWindow& m_field;
     ui::MainWindow& m_window;
+    // Network play's status goes to the main window at once, not after the field's frames.
+    ui::SkinStatus m_status;
     skin::LoadedSkin& m_skin;
     tournament::Tournament& m_tournament;
     settings::LastConnection& m_connection;
