@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "game/field_pointer.h"
+#include "ui/field_pointer.h"
 #include "ui/field_composer.h"
 #include "ui/field_sprites.h"
 #include "ui/game_event_controls.h"
@@ -294,7 +294,7 @@ void FieldPresenter::setGroupEnabled(std::string_view group, bool enabled) {
 
 void FieldPresenter::feedback(settings::FeedbackEvent event) {
     // The pointer belongs to the state the event was raised in.
-    const auto pointer = game::fieldPointer(*m_session, event);
+    const auto pointer = fieldPointer(*m_session, event);
     // So is the sound; both come when the frames have shown what caused them.
     const auto sound = m_sounds ? sound::fieldEventSound(*m_session, event, *m_sounds)
                                 : std::optional<sound::SoundEntry>();

@@ -1,9 +1,11 @@
-#include "game/field_pointer.h"
+#include "ui/field_pointer.h"
 
-namespace tessarine::game {
+namespace tessarine::ui {
 
-std::optional<skin::SkinCursor> fieldPointer(const GameSession& session,
+std::optional<skin::SkinCursor> fieldPointer(const game::GameSession& session,
                                              settings::FeedbackEvent event) {
+    using game::GameState;
+    using game::PlayerKind;
     using settings::FeedbackEvent;
     using skin::SkinCursor;
     if (event == FeedbackEvent::FB_DRAG) {
@@ -24,4 +26,4 @@ std::optional<skin::SkinCursor> fieldPointer(const GameSession& session,
     return session.sideToMove() == board::Side::X ? SkinCursor::XMove : SkinCursor::OMove;
 }
 
-}  // namespace tessarine::game
+}  // namespace tessarine::ui

@@ -1,12 +1,15 @@
-#include "game/field_pointer.h"
+#include "ui/field_pointer.h"
 
 #include <gtest/gtest.h>
 
 #include "game/recording_view.h"
 
-namespace tessarine::game {
+namespace tessarine::ui {
 namespace {
 
+using game::GameSession;
+using game::PlayerKind;
+using game::SessionSetup;
 using settings::FeedbackEvent;
 using skin::SkinCursor;
 
@@ -34,8 +37,8 @@ TEST(FieldPointer, ShowsWhoseTurnItIs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         board::Board board;
-        testing::RecordingView view;
-        testing::ScriptedPrompter prompter;
+        game::testing::RecordingView view;
+        game::testing::ScriptedPrompter prompter;
         SessionSetup setup;
         setup.playerKinds = {c.x, c.o};
         GameSession session(board, view, prompter, setup);
@@ -52,4 +55,4 @@ TEST(FieldPointer, ShowsWhoseTurnItIs) {
 }
 
 }  // namespace
-}  // namespace tessarine::game
+}  // namespace tessarine::ui
