@@ -770,5 +770,43 @@ TEST(BrainSession, TheMasterProgramStartsAtLevel3UnderItsOwnName) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
+// The master's table is made while no clock runs: at START, when level 3 is chosen, and when a
+// memory limit asks for another size; the standard program makes none until it plays level 3.
+TEST(BrainSession, TheMastersTableIsReadyBeforeAnyClockRuns) {
+    BrainSession master(1, ai::chooseComputerMove, Program::Master);
+    ASSERT_NE(master.masterSearch(), nullptr);
+    EXPECT_FALSE(master.masterSearch()->ready());
+    playScript(master, {{"START 15", {"OK"}}});
+    EXPECT_TRUE(master.masterSearch()->ready());
+    EXPECT_EQ(master.masterSearch()->tableBits(), 20);
+    master.handleLine("INFO max_memory 4000000");
+    EXPECT_EQ(master.masterSearch()->tableBits(), tableBitsFor(4000000));
+    EXPECT_LT(master.masterSearch()->tableBits(), 20);
+    EXPECT_EQ(master.handleLine("BEGIN").lines.size(), 2u);
+
+    BrainSession standard(1);
+    playScript(standard, {{"START 15", {"OK"}}});
+    EXPECT_FALSE(standard.masterSearch()->ready());
+    standard.handleLine("INFO tessarine_level 3");
+    EXPECT_TRUE(standard.masterSearch()->ready());
+}
+
+TEST(MasterSearch, TheTableTakesAtMostHalfTheMemoryLimit) {
+    const struct {
+        std::uint64_t maxMemory;
+        int bits;
+    } cases[] = {
+        {0, 20},  // no limit
+        {std::uint64_t{1} << 40, 20},
+        {2 * sizeof(search::TableEntry) << 20, 20},
+        {(2 * sizeof(search::TableEntry) << 20) - 1, 19},
+        {2 * sizeof(search::TableEntry) << 12, 12},
+        {1, 10},  // far too little: the smallest table
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tableBitsFor(c.maxMemory), c.bits) << c.maxMemory;
+    }
+}
+
 }  // namespace
 }  // namespace tessarine::pbrain

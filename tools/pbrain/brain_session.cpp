@@ -103,30 +103,27 @@ std::string searchSummary(const search::SearchReport& report, std::chrono::milli
     return text;
 }
 
-MasterChooser defaultMasterChooser() {
-    // Made on the first master move only: its table takes a few tens of megabytes.
-    auto engine = std::make_shared<std::unique_ptr<search::Engine>>();
-    return [engine](const board::Board& position, board::Side side, board::WinRule rule,
-                    std::chrono::milliseconds budget) {
-        // The engine's making counts against the first move's time.
-        const auto start = std::chrono::steady_clock::now();
-        if (!*engine) {
-            *engine = std::make_unique<search::Engine>();
-        }
-        search::SearchLimits limits;
-        limits.time = budget - std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::steady_clock::now() - start);
-        return (*engine)->choose(position, side, rule, limits);
-    };
-}
-
 BrainSession::BrainSession(std::uint32_t seed, MoveChooser chooser, Program program,
                            MasterChooser master)
     : m_chooser(std::move(chooser)),
-      m_master(master ? std::move(master) : defaultMasterChooser()),
+      m_master(std::move(master)),
       m_program(program),
       m_playsMaster(program == Program::Master),
-      m_random(seed) {}
+      m_random(seed) {
+    if (!m_master) {
+        m_search = std::make_shared<MasterSearch>();
+        m_master = [search = m_search](const board::Board& position, board::Side side,
+                                       board::WinRule rule, std::chrono::milliseconds budget) {
+            return search->choose(position, side, rule, budget);
+        };
+    }
+}
+
+void BrainSession::prepareMaster() {
+    if (m_search && m_playsMaster && m_board) {
+        m_search->prepare(m_maxMemory);
+    }
+}
 
 SessionReply BrainSession::handleLine(std::string_view line) {
     if (m_pending) {
@@ -226,6 +223,7 @@ SessionReply BrainSession::start(BoardSize size) {
                      std::to_string(board::winLength));
     }
     m_board.emplace(size);
+    prepareMaster();
     return reply("OK");
 }
 
@@ -268,6 +266,7 @@ SessionReply BrainSession::info(const std::string& key, const std::string& value
         if (!m_playsMaster) {
             m_skill = static_cast<ai::SkillLevel>(*level);
         }
+        prepareMaster();
         return {};
     }
     if (key == "tessarine_seed") {
@@ -294,6 +293,9 @@ SessionReply BrainSession::info(const std::string& key, const std::string& value
             m_limits.timeoutMatch = amount;
         } else if (key == "time_left") {
             m_limits.timeLeft = amount;
+        } else {
+            m_maxMemory = static_cast<std::uint64_t>(*amount);
+            prepareMaster();
         }
         return {};
     }

@@ -17,6 +17,7 @@
 #include "board/win_rule.h"
 #include "pbrain/brain_command.h"
 #include "pbrain/manager_board.h"
+#include "pbrain/master_search.h"
 #include "pbrain/move_budget.h"
 #include "search/master_move.h"
 #include "vocabulary/skill_level.h"
@@ -47,9 +48,6 @@ enum class Program : std::uint8_t { Standard, Master };
 // nodes in 96 ms"; a forced result is named as such.
 std::string searchSummary(const search::SearchReport& report, std::chrono::milliseconds spent);
 
-// A searching master engine that keeps its transposition table from move to move.
-MasterChooser defaultMasterChooser();
-
 // The engine side of the manager protocol, one line in, the reply lines out. It owns the
 // manager's board and the computer's settings and does no I/O of its own, so the whole protocol
 // is tested without a process.
@@ -60,6 +58,8 @@ MasterChooser defaultMasterChooser();
 // cannot use is ignored and reported on a `MESSAGE ...` line, which managers only log.
 class BrainSession {
 public:
+    // Without `master`, the master is the searching engine, made ready when a game starts
+    // (MasterSearch).
     explicit BrainSession(std::uint32_t seed, MoveChooser chooser = ai::chooseComputerMove,
                           Program program = Program::Standard, MasterChooser master = {});
 
@@ -73,6 +73,8 @@ public:
     ai::SkillLevel skill() const { return m_skill; }
     // Whether level 3, the master, plays.
     bool playsMaster() const { return m_playsMaster; }
+    // The searching master's engine; null when a stand-in was given for it.
+    const MasterSearch* masterSearch() const { return m_search.get(); }
     const TurnLimits& turnLimits() const { return m_limits; }
     board::WinRule winRule() const { return m_rule; }
     bool inBoardBlock() const { return m_pending.has_value(); }
@@ -87,9 +89,14 @@ private:
     SessionReply setRule(const std::string& value);
     // Chooses, places and reports our stone on the current board.
     SessionReply answerMove();
+    // Makes the searching master ready while no clock runs, when it is the one that plays.
+    void prepareMaster();
 
     MoveChooser m_chooser;
     MasterChooser m_master;
+    std::shared_ptr<MasterSearch> m_search;
+    // The manager's memory limit in bytes; 0: none.
+    std::uint64_t m_maxMemory = 0;
     Program m_program;
     bool m_playsMaster;
     TurnLimits m_limits;
