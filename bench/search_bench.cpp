@@ -1,6 +1,7 @@
 // The master engine: nodes per second and the depth it completes in 100 ms on fixed positions of
-// a 15 by 15 walled board, and the stone-by-stone pattern update against reading every cell's
-// patterns afresh after each stone.
+// a 15 by 15 walled board; the time and nodes of the fixed-depth search whose node count the
+// search tests pin; and the stone-by-stone pattern update against reading every cell's patterns
+// afresh after each stone.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "board/board.h"
 #include "ratio_reporter.h"
 #include "search/engine.h"
+#include "search/fixed_depth_positions.h"
 #include "search/master_move.h"
 #include "search/search_board.h"
 
@@ -91,6 +93,25 @@ void masterMove(benchmark::State& state, const Position& position) {
                               static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
+// Every fixed-depth position searched once: the pinned fingerprint, timed.
+void fixedDepthSearch(benchmark::State& state) {
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        for (const auto& position : tessarine::search::testing::fixedDepthPositions()) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto report = tessarine::search::testing::searchAtFixedDepth(position);
+            seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            nodes += report.nodes;
+            benchmark::DoNotOptimize(report);
+        }
+    }
+    const auto iterations = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["nodes"] = static_cast<double>(nodes) / iterations;
+    state.counters["nodes_per_s"] = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
+}
+
 // One stone placed and taken back, with every pattern kept up to date.
 void incrementalUpdate(benchmark::State& state, const Position& position) {
     tessarine::search::SearchBoard board(position.board, tessarine::board::WinRule::FiveOrMore);
@@ -126,6 +147,9 @@ void scratchUpdate(benchmark::State& state, const Position& position) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
+    benchmark::RegisterBenchmark("BM_MasterFixedDepth/15x15/fingerprint", fixedDepthSearch)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     for (const int stones : {6, 14, 22}) {
         // The first seed whose position is still open: no side to move with a win it can see at
         // once, which would end the search before it starts.
