@@ -1,0 +1,61 @@
+#include "search/threat_scan.h"
+
+#include "search/cell_threats.h"
+
+namespace tessarine::search {
+
+void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
+    const int other = 1 - side;
+    out.ownFive = -1;
+    out.otherFive = -1;
+    out.otherFives = 0;
+    out.ownOpenFour = -1;
+    out.otherOpenFour = false;
+    out.ownFours.clear();
+    out.otherFours.clear();
+    out.near.clear();
+    const CellThreats& threats = CellThreats::instance();
+    for (const int index : board.windowCells()) {
+        if (!board.isEmpty(index) || !board.isNearStones(index)) {
+            continue;
+        }
+        out.near.push_back(index);
+        const PatternSet own = board.patternSet(index, side);
+        const PatternSet theirs = board.patternSet(index, other);
+        if (threats.makesFour(own)) {
+            const Threat threat = threats.threat(own);
+            if (threat == Threat::Five) {
+                out.ownFive = index;
+            } else if (threat == Threat::OpenFour && out.ownOpenFour < 0) {
+                out.ownOpenFour = index;
+            }
+            out.ownFours.push_back(index);
+        }
+        if (threats.makesFour(theirs)) {
+            const Threat threat = threats.threat(theirs);
+            if (threat == Threat::Five) {
+                out.otherFive = index;
+                ++out.otherFives;
+            } else if (threat == Threat::OpenFour) {
+                out.otherOpenFour = true;
+            }
+            out.otherFours.push_back(index);
+        }
+    }
+}
+
+int fiveCellThrough(const SearchBoard& board, int index, int side) {
+    for (int line = 0; line < 4; ++line) {
+        const int step = board.offset(line);
+        for (int distance = -4; distance <= 4; ++distance) {
+            const int cell = index + distance * step;
+            if (distance != 0 && board.isEmpty(cell) &&
+                board.pattern(cell, line, side) == Pattern::Five) {
+                return cell;
+            }
+        }
+    }
+    return -1;
+}
+
+}  // namespace tessarine::search

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace tessarine::search {
+
+// The clock of one move's search and the count of its nodes. The clock is read once every 256
+// nodes, as reading it costs more than a node; once the time is up the search stays stopped
+// until the deadline is widened again.
+class TimeBudget {
+public:
+    // Starts the move's clock with `time` to spend (clamped to a day, so that the deadline
+    // cannot overflow the clock).
+    void start(std::chrono::milliseconds time);
+
+    // Counts a node; true when the search is to stop.
+    bool countNode() {
+        if ((++m_nodes & 255) == 0 && std::chrono::steady_clock::now() >= m_deadline) {
+            m_stopped = true;
+        }
+        return m_stopped;
+    }
+    bool stopped() const { return m_stopped; }
+    std::uint64_t nodes() const { return m_nodes; }
+
+    // Lets the work that follows spend only up to 1/`divisor` of the move's time.
+    void narrowTo(int divisor) { m_deadline = m_start + m_time / divisor; }
+    // The whole of the move's time again, and not stopped.
+    void widen() {
+        m_deadline = m_start + m_time;
+        m_stopped = false;
+    }
+    // Whether another iteration of deepening is worth starting: each takes longer than all
+    // before it together, so one started late would rarely finish.
+    bool roomForAnotherIteration() const;
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    std::chrono::milliseconds m_time{0};
+    std::chrono::steady_clock::time_point m_deadline;
+    std::uint64_t m_nodes = 0;
+    bool m_stopped = false;
+};
+
+}  // namespace tessarine::search

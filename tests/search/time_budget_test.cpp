@@ -1,0 +1,43 @@
+// The clock of a move's search: read every 256 nodes, narrowed for the root's threat searches.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "search/time_budget.h"
+
+namespace tessarine::search {
+namespace {
+
+int nodesUntilStopped(TimeBudget& budget, int most) {
+    for (int n = 1; n <= most; ++n) {
+        if (budget.countNode()) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+TEST(TimeBudget, StopsAtTheFirstReadingPastTheDeadline) {
+    TimeBudget budget;
+    budget.start(std::chrono::milliseconds(0));
+    EXPECT_EQ(nodesUntilStopped(budget, 1000), 256);
+    EXPECT_TRUE(budget.countNode());  // stays stopped
+    EXPECT_FALSE(budget.roomForAnotherIteration());
+
+    budget.start(std::chrono::hours(1));
+    EXPECT_EQ(nodesUntilStopped(budget, 5000), 0);
+    EXPECT_EQ(budget.nodes(), 5000u);
+    EXPECT_TRUE(budget.roomForAnotherIteration());
+
+    // An hour narrowed to a quarter is still far off; widening clears a stop.
+    budget.narrowTo(4);
+    EXPECT_EQ(nodesUntilStopped(budget, 1000), 0);
+    budget.start(std::chrono::milliseconds(0));
+    nodesUntilStopped(budget, 1000);
+    budget.widen();
+    EXPECT_FALSE(budget.stopped());
+}
+
+}  // namespace
+}  // namespace tessarine::search
