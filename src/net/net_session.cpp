@@ -286,6 +286,13 @@ void NetSession::leave() {
     m_windows.setMenuItem(Command::StartTournament, ItemState::Enabled);
     m_windows.setMenuItem(Command::Hint, ItemState::Enabled);
     m_windows.setInternetPlayItem(false);
+    // The person here played the local side; the computer never takes it over from them, so
+    // that no move is made for the player when the game goes on. The peer's side goes back to
+    // whoever the stored choice names.
+    if (m_game.playerKind(m_localSide) == game::PlayerKind::Computer) {
+        m_windows.runCommand(m_localSide == board::Side::X ? Command::XHuman : Command::OHuman,
+                             game::Origin::Player);
+    }
     m_game.showPlayerMessages();
     const bool computerPlays = m_game.playerKind(board::Side::X) == game::PlayerKind::Computer ||
                                m_game.playerKind(board::Side::O) == game::PlayerKind::Computer;

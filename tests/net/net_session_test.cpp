@@ -393,13 +393,17 @@ TEST_F(NetSessionTest, GivingUpTheWaitEndsPlayOnBothSides) {
         EXPECT_FALSE(copy->windows.keepAliveRunning);
         EXPECT_EQ(copy->windows.messageShown(SkinMessage::MsgNetPlay), false);
         EXPECT_EQ(copy->windows.messageShown(SkinMessage::MsgTraining), true);
-        // Back to telling who plays each side here: X a person, O the computer.
+        // Back to telling who plays each side here: X a person, as both stored it.
         EXPECT_EQ(copy->windows.messageShown(SkinMessage::MsgXHuman), true);
         EXPECT_EQ(copy->windows.messageShown(SkinMessage::MsgXNetPlay), false);
-        EXPECT_EQ(copy->windows.messageShown(SkinMessage::MsgOHuman), false);
-        EXPECT_EQ(copy->windows.messageShown(SkinMessage::MsgONetPlay), true);
         EXPECT_EQ(copy->top(), 1);  // the game in progress stays
     }
+    // O goes back to the server's stored computer; at the client the person who played O
+    // keeps it.
+    EXPECT_EQ(server.windows.messageShown(SkinMessage::MsgOHuman), false);
+    EXPECT_EQ(server.windows.messageShown(SkinMessage::MsgONetPlay), true);
+    EXPECT_EQ(client.windows.messageShown(SkinMessage::MsgOHuman), true);
+    EXPECT_EQ(client.windows.messageShown(SkinMessage::MsgONetPlay), false);
 }
 
 TEST_F(NetSessionTest, KeepAlivesFlowWhileAQuestionIsOpenAndASilentPeerIsDropped) {
@@ -448,6 +452,23 @@ TEST_F(NetSessionTest, ALostConnectionEndsPlayAndTheComputerTakesItsSideAgain) {
     // O is to move and O is the computer at this end once the peer is gone.
     EXPECT_EQ(server.field.host.wakes, 1);
     EXPECT_EQ(server.windows.messageShown(SkinMessage::MsgEasy), true);
+}
+
+TEST_F(NetSessionTest, WhenPlayEndsTheComputerNeverMovesForThePersonsSide) {
+    connect(Side::X);  // the client plays O, which its stored choice gives to the computer
+    server.click({0, 0});
+    deliver();
+    ASSERT_EQ(client.field.host.wakes, 0);
+    server.transport.close();
+    deliver();
+    ASSERT_FALSE(client.net.connected());
+    // O is to move at the client, and O is the person there.
+    EXPECT_EQ(client.field.host.wakes, 0);
+    EXPECT_EQ(client.game().playerKind(Side::O), game::PlayerKind::Human);
+    EXPECT_EQ(client.game().playerKind(Side::X), game::PlayerKind::Human);
+    EXPECT_NE(client.windows.messageShown(SkinMessage::MsgEasy), true);
+    client.click({1, 1});
+    EXPECT_EQ(client.cell({1, 1}), CellValue::O);
 }
 
 TEST_F(NetSessionTest, NoHintAndNoStrengthWhileAPeerPlays) {
