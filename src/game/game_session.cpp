@@ -26,6 +26,11 @@ GameSession::GameSession(board::Board& board, GameView& view, Prompter& prompter
 
 void GameSession::start() {
     m_view.report(GameEvent::Opened);
+    // Nothing to take back, replay or hint at before the first game, which two computers
+    // wait for.
+    setUndoAvailable(false);
+    setRedoAvailable(false);
+    enterState(m_state);
     m_view.status().showMode(PlayMode::Practice);
     showStrengthMessage();
     showPlayerMessages();
@@ -112,7 +117,7 @@ void GameSession::makeMove(Move cell, MoveSource source) {
 }
 
 void GameSession::endGame(Move cell, Side winner) {
-    m_state = winner == Side::X ? GameState::XWon : GameState::OWon;
+    enterState(winner == Side::X ? GameState::XWon : GameState::OWon);
     m_view.status().showWinner(winner, true);
     m_view.drawPlacing(cell, winner);
     m_view.feedback(FeedbackEvent::FB_PLACED);

@@ -205,6 +205,8 @@ private:
     void showStrengthMessage();
     void setUndoAvailable(bool available);
     void setRedoAvailable(bool available);
+    // Every change of the game's state goes through here, which tells whether a hint can act.
+    void enterState(GameState state);
     void setupChanged() const {
         if (m_setupChanged) {
             m_setupChanged();

@@ -30,6 +30,11 @@ enum class GameEvent : std::uint8_t {
     // The peer moved: its move can be taken back, asked of the peer, and nothing is left to
     // replay.
     PeerMoved,
+    // A game is being played, outside a tournament and network play: a hint can be shown.
+    HintAvailable,
+    // No game is being played (before the first, after a win, between two stopped computers),
+    // or a tournament or a peer forbids hints.
+    HintUnavailable,
 };
 
 // Everything the game session asks of the windows around it. The session decides every rule and

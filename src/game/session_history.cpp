@@ -91,7 +91,7 @@ void GameSession::resetForNewGame() {
     m_victory.winner = 0;
     m_view.forgetHoverCell();
     m_sideToMove = Side::X;
-    m_state = GameState::Playing;
+    enterState(GameState::Playing);
     m_moves.setRedoLimit(0);
     m_moves.setTop(0);
     ++m_positionSerial;
@@ -131,7 +131,7 @@ void GameSession::undoMove(Origin origin) {
         if (m_state == GameState::Playing) {
             m_moves.setTop(m_moves.top() - 1);
         } else {
-            m_state = GameState::Playing;
+            enterState(GameState::Playing);
         }
         const std::int32_t top = m_moves.top();
         const Move taken = m_moves.at(top);
@@ -169,7 +169,7 @@ void GameSession::undoMove(Origin origin) {
             m_victory.winner == static_cast<std::uint8_t>(Side::X) ? Side::X : Side::O, false);
         m_victory.winner = 0;
         m_view.redrawField();
-        m_state = GameState::Playing;
+        enterState(GameState::Playing);
     }
 
     m_clocks.clockStart(sideIndex(m_sideToMove));
@@ -292,6 +292,13 @@ void GameSession::setUndoAvailable(bool available) {
 
 void GameSession::setRedoAvailable(bool available) {
     m_view.report(available ? GameEvent::RedoAvailable : GameEvent::RedoUnavailable);
+}
+
+// Hints are for a game being played, and a tournament or a peer forbids them.
+void GameSession::enterState(GameState state) {
+    m_state = state;
+    const bool hint = state == GameState::Playing && !tournamentRuns() && !peerConnected();
+    m_view.report(hint ? GameEvent::HintAvailable : GameEvent::HintUnavailable);
 }
 
 }  // namespace tessarine::game

@@ -56,7 +56,7 @@ void GameSession::stopComputers() {
     stopClock(0);
     stopClock(1);
     m_view.status().showTurn(std::nullopt);
-    m_state = GameState::Stopped;
+    enterState(GameState::Stopped);
     ++m_positionSerial;
 }
 
@@ -68,7 +68,7 @@ void GameSession::setTournamentSides(PlayerKind x, PlayerKind o) {
 }
 
 void GameSession::stopForTournament() {
-    m_state = GameState::Stopped;
+    enterState(GameState::Stopped);
     ++m_positionSerial;
 }
 

@@ -60,6 +60,11 @@ void showGameEvent(GameEvent event, game::ControlsView& controls) {
             controls.setMenuItem(Command::Undo, ItemState::Enabled);
             controls.setGroupEnabled(skin::group::Redo, false);
             break;
+        case GameEvent::HintAvailable:
+        case GameEvent::HintUnavailable:
+            controls.setGroupEnabled(skin::group::Hint, event == GameEvent::HintAvailable);
+            controls.setMenuItem(Command::Hint, itemState(event == GameEvent::HintAvailable));
+            break;
     }
 }
 

@@ -386,6 +386,35 @@ TEST_F(GameSessionTest, TwoComputersWaitForNewGameAndEscStopsThem) {
     EXPECT_TRUE(view.shown(SkinMessage::MsgPressNew));
 }
 
+// Undo, Redo and Hint are disabled where they could not act, so that none looks live in vain.
+TEST_F(GameSessionTest, ControlsThatCannotActAreDisabled) {
+    const auto enabled = [this](std::string_view group) {
+        return view.groups.at(std::string(group));
+    };
+    // Two computers wait for New game: nothing to take back, replay or hint at.
+    open(Computer, Computer);
+    EXPECT_FALSE(enabled(skin::group::Undo));
+    EXPECT_FALSE(enabled(skin::group::Redo));
+    EXPECT_FALSE(enabled(skin::group::Hint));
+    EXPECT_FALSE(view.enabled(Command::Hint));
+    newGame();
+    EXPECT_TRUE(enabled(skin::group::Hint));
+    session->stopComputers();
+    EXPECT_FALSE(enabled(skin::group::Hint));
+
+    // Between people: a hint while the game runs, none once it is won, again once the winning
+    // move is taken back.
+    view = RecordingView{};
+    open(Human, Human);
+    EXPECT_TRUE(enabled(skin::group::Hint));
+    play(kXWinsGame);
+    EXPECT_FALSE(enabled(skin::group::Hint));
+    EXPECT_FALSE(view.enabled(Command::Hint));
+    session->undoMove();
+    EXPECT_TRUE(enabled(skin::group::Hint));
+    EXPECT_TRUE(view.enabled(Command::Hint));
+}
+
 TEST_F(GameSessionTest, EscDoesNothingUnlessBothSidesAreComputers) {
     open(Human, Computer);
     session->stopComputers();
