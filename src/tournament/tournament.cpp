@@ -108,6 +108,16 @@ void Tournament::storeRecord() {
     }
 }
 
+// The box can come right after a lost game, since the totals count and not the last game: its
+// last line says so.
+std::string championText(const std::string& name, ai::SkillLevel skill) {
+    static constexpr const char* kLevels[] = {"Easy", "Normal", "Good"};
+    const auto level = static_cast<std::size_t>(skill);
+    return "Congratulations " + name + "!\nYou've became one of our champions." +
+           "\nYour tournament's totals rank among the three best at the " +
+           (level < std::size(kLevels) ? kLevels[level] : "Good") + " level.";
+}
+
 void Tournament::tallyTournamentGame() {
     const int w = m_session.moves().top() % 2;
     const int other = 1 - w;
@@ -141,11 +151,8 @@ void Tournament::tallyTournamentGame() {
     m_windows.scoreChanged();
 
     if (!m_championAnnounced && m_file.championsAhead(m_current) < 3) {
-        char text[128];
-        std::snprintf(text, sizeof text, "Congratulations %s!\nYou've became one of our champions.",
-                      m_current.name.c_str());
         m_championAnnounced = true;
-        m_windows.announceChampion(text);
+        m_windows.announceChampion(championText(m_current.name, m_session.skill()));
     }
 }
 

@@ -31,6 +31,10 @@ inline constexpr std::int32_t kLossStreak = 0;  // for each earlier loss of the 
 // The name a tournament starts under until the player types another.
 inline constexpr const char* kAnonymous = "Anonymous";
 
+// The "New champion" box's text for a player whose totals just entered the three best of the
+// strength.
+std::string championText(const std::string& name, ai::SkillLevel skill);
+
 // What a tournament asks of the windows, besides the messages it shows through the game's view
 // and the menu items and button groups it changes through the controls.
 class TournamentWindows {

@@ -145,7 +145,11 @@ TEST_F(TournamentTest, GamesAreTalliedAndTheLoserOpensTheNext) {
     EXPECT_GT(r.humanSeconds, 0);
     // With no file, the first finished game already makes a champion, once.
     ASSERT_EQ(windows.champions.size(), 1u);
-    EXPECT_EQ(windows.champions[0], "Congratulations Ann!\nYou've became one of our champions.");
+    // The last line says why a lost game can make a champion.
+    ASSERT_EQ(session->skill(), ai::SkillLevel::Easy);
+    EXPECT_EQ(windows.champions[0],
+              "Congratulations Ann!\nYou've became one of our champions.\nYour tournament's "
+              "totals rank among the three best at the Easy level.");
 }
 
 // A record in the file may already hold the largest totals a record can: they stay there.
