@@ -24,6 +24,8 @@ constexpr ContextMenuEntry kContextMenu[] = {
     {Command::Hint, nullptr},
     {Command::InternetPlay, kStartInternetPlay},
     {Command::NewGame, "&New game\tF2"},
+    {Command::SaveGame, "&Save game...\tCtrl+S"},
+    {Command::OpenGame, "Open ga&me...\tCtrl+O"},
     {Command::StartTournament, "Start tournament\tF5"},
     {Command::StopTournament, "Stop tournament\tF6"},
     {Command::ViewHiScores, "View &Hi-Scores\tF7"},

@@ -44,6 +44,28 @@ TEST(KeyTable, EveryKeyIsBoundOnceAndTheMenuNamesTheSameKeys) {
     }
 }
 
+// A player finds every command of the game in its menu; only the keyboard's ways of playing
+// and scrolling, which the mouse does directly, are keys alone.
+TEST(KeyTable, EveryCommandOfAKeyIsInTheMenuTooButMovesAndScrolling) {
+    using game::Command;
+    const std::set<Command> keysAlone{
+        Command::CursorUp,   Command::CursorDown,   Command::CursorLeft,  Command::CursorRight,
+        Command::ScrollUp,   Command::ScrollDown,   Command::ScrollLeft,  Command::ScrollRight,
+        Command::PlaceAtCursor, Command::StopComputers,
+    };
+    std::set<Command> inMenu;
+    for (const ContextMenuEntry& entry : contextMenuEntries()) {
+        if (!entry.isSeparator()) {
+            inMenu.insert(entry.command);
+        }
+    }
+    for (const KeyBinding& binding : keyBindings()) {
+        if (!keysAlone.contains(binding.command)) {
+            EXPECT_TRUE(inMenu.contains(binding.command)) << binding.keyText;
+        }
+    }
+}
+
 TEST(KeyTable, TheReadmeListsEveryKey) {
     std::ifstream file(std::string(TESSARINE_SOURCE_DIR) + "/README.md");
     ASSERT_TRUE(file) << "README.md not found";
