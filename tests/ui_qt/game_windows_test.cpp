@@ -11,8 +11,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -21,6 +25,7 @@
 
 #include "skin/skin_load.h"
 #include "sound/sound_player.h"
+#include "net/internet_controls.h"
 #include "ui/options_controls.h"
 
 namespace tessarine::game {
@@ -88,6 +93,62 @@ protected:
         WAIT_UNTIL(windows->tournament().tournamentRuns());
     }
 };
+
+// The shown help window's scrolling text, or null.
+QTextBrowser* shownHelp() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == QStringLiteral("Tessarine help")) {
+            return window->findChild<QTextBrowser*>(QStringLiteral("helpText"));
+        }
+    }
+    return nullptr;
+}
+
+// Whether the heading of that text is in sight in the help window.
+bool headingInSight(QTextBrowser* text, const QString& heading) {
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text() == heading) {
+            const QRect place = text->cursorRect(QTextCursor(block));
+            return text->viewport()->rect().contains(place.center());
+        }
+    }
+    return false;
+}
+
+// F1's help fits the screen and scrolls; the Options dialog's Help button opens it at the
+// dialog's own section, as a window of the dialog, which its modality leaves usable.
+TEST_F(GameWindowsTest, HelpFitsTheScreenAndOpensAtTheSectionOfTheDialogAsked) {
+    windows->game().runCommand(Command::Help);
+    WAIT_UNTIL(shownHelp() != nullptr);
+    QTextBrowser* text = shownHelp();
+    QWidget* help = text->window();
+    const QRect area = help->screen()->availableGeometry();
+    EXPECT_LE(help->frameGeometry().height(), area.height());
+    EXPECT_LE(help->frameGeometry().width(), area.width());
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(headingInSight(text, QStringLiteral("How to play")));
+
+    windows->game().runCommand(Command::Options);
+    ui::OptionsDialog* dialog = windows->optionsDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(*dialog, ui::options_id::Help);
+    WAIT_UNTIL(shownHelp() != nullptr && shownHelp()->window()->parentWidget() == dialog);
+    EXPECT_TRUE(headingInSight(shownHelp(), QStringLiteral("The Options dialog")));
+    EXPECT_FALSE(headingInSight(shownHelp(), QStringLiteral("How to play")));
+    dialog->reject();
+    WAIT_UNTIL(windows->optionsDialog() == nullptr);
+
+    windows->game().runCommand(Command::InternetPlay);
+    net::InternetDialog* internet = windows->netPlay().dialog();
+    ASSERT_NE(internet, nullptr);
+    QWidget* button = internet->control(net::internet_id::Help);
+    QTest::mouseClick(internet->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(internet, QPoint(8, button->height() / 2)));
+    WAIT_UNTIL(shownHelp() != nullptr && shownHelp()->window()->parentWidget() == internet);
+    EXPECT_TRUE(headingInSight(shownHelp(), QStringLiteral("Playing over the Internet")));
+    internet->reject();
+    WAIT_UNTIL(windows->netPlay().dialog() == nullptr);
+}
 
 TEST_F(GameWindowsTest, TheMiniMapTakesItsShapeAndDocks) {
     EXPECT_FALSE(windows->miniMap().mask().isEmpty());

@@ -1,5 +1,6 @@
 #include "app/qt/game_windows.h"
 
+#include <QAbstractButton>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -270,6 +271,8 @@ void GameWindows::openOptions(bool miniMapNote) {
                           m_skin.CurrentSkinName),
         skin::findSkinPackages(m_dataFolders), &m_window);
     m_options->move(m_window.geometry().center() - m_options->rect().center());
+    connectHelpButton(qobject_cast<QAbstractButton*>(m_options->control(ui::options_id::Help)),
+                      m_options.get(), HelpPage::Options);
     QObject::connect(m_options.get(), &QDialog::finished, &m_window, [this](int result) {
         // Not deleted inside its own signal: the dialog goes once the event loop is back.
         QMetaObject::invokeMethod(

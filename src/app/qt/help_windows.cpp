@@ -1,8 +1,15 @@
 #include "app/qt/help_windows.h"
 
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/version.h"
 #include "ui/key_table.h"
@@ -11,15 +18,23 @@ namespace tessarine::game {
 
 namespace {
 
-QString helpText() {
+// The window's size where the screen leaves room for it; less where it does not.
+constexpr int kHelpWidth = 620;
+constexpr int kHelpHeight = 680;
+
+QString keysTable() {
     QString keys;
     for (const ui::KeyBinding& binding : ui::keyBindings()) {
         if (binding.help == nullptr) {
             continue;
         }
-        keys += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+        keys += QStringLiteral("<tr><td>%1&nbsp;&nbsp;</td><td>%2</td></tr>")
                     .arg(QString::fromUtf8(binding.keyText), QString::fromUtf8(binding.help));
     }
+    return keys;
+}
+
+QString helpText() {
     return QStringLiteral(
                "<h3>How to play</h3>"
                "<p>X and O take turns; X moves first. Five or more marks in an unbroken line "
@@ -34,41 +49,125 @@ QString helpText() {
                "show a cursor on the board, drawn like the pointer's mark. It starts on the "
                "latest move and the board scrolls to keep it in sight; Enter or Space places "
                "your mark there. The plain arrow keys scroll the board.</p>"
-               "<h3>Keys</h3><table>%1</table>")
-        .arg(keys);
+               "<h3>Keys</h3><table>%1</table>"
+               "<h3><a name=\"options\"></a>The Options dialog</h3>"
+               "<p><b>Visualization:</b> Advisor shows your mark under the pointer on the cell "
+               "it would take; Warnings marks the cells where the opponent would win. The map can be shown "
+               "and docked beside the main window. The animation speed sets how fast marks "
+               "are placed and the board scrolls.</p>"
+               "<p><b>Game:</b> whether the computer moves first or second, and how well it "
+               "plays.</p>"
+               "<p><b>General:</b> whether the game asks before a new game and before it "
+               "ends.</p>"
+               "<p><b>Skins:</b> the look of the game; each skin describes itself below the "
+               "list.</p>"
+               "<p><b>Sound:</b> all sound on or off, and which events sound.</p>"
+               "<p>OK keeps the changes; Cancel leaves everything as it was.</p>"
+               "<h3><a name=\"internet\"></a>Playing over the Internet</h3>"
+               "<p>One player starts a server, the other connects to it by its host name or IP "
+               "address; the server's player chooses who moves first. The server shows the "
+               "address to give the other player, and Send by e-mail passes it on. Connect "
+               "starts the server or the connection; while it waits, Abort gives up. Once "
+               "connected, each move, a new game, and taking a move back or replaying it "
+               "(which the other player agrees to) reach both boards. F12 ends the game "
+               "over the Internet.</p>")
+        .arg(keysTable());
 }
 
-// One box of each kind: asking again brings the open one to the front.
-void showBox(QPointer<QMessageBox>& box, QWidget* parent, const QString& title,
-             const QString& text) {
+QString anchorOf(HelpPage page) {
+    switch (page) {
+        case HelpPage::Options:
+            return QStringLiteral("options");
+        case HelpPage::InternetPlay:
+            return QStringLiteral("internet");
+        case HelpPage::Game:
+            break;
+    }
+    return {};
+}
+
+// A scrolling page that fits the available area of the parent's screen.
+class HelpWindow final : public QDialog {
+public:
+    explicit HelpWindow(QWidget* parent) : QDialog(parent) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle(QStringLiteral("%1 help").arg(QString::fromUtf8(kProgramName)));
+        setModal(false);
+        auto* layout = new QVBoxLayout(this);
+        m_text = new QTextBrowser(this);
+        m_text->setObjectName(QStringLiteral("helpText"));
+        m_text->setHtml(helpText());
+        layout->addWidget(m_text);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+        layout->addWidget(buttons);
+        const QScreen* screen = parent != nullptr ? parent->screen() : nullptr;
+        const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+        resize(std::min(kHelpWidth, area.width() * 9 / 10),
+               std::min(kHelpHeight, area.height() * 85 / 100));
+    }
+
+    void showSection(HelpPage page) {
+        const QString anchor = anchorOf(page);
+        if (anchor.isEmpty()) {
+            m_text->moveCursor(QTextCursor::Start);
+            m_text->ensureCursorVisible();
+        } else {
+            m_text->scrollToAnchor(anchor);
+        }
+    }
+
+private:
+    QTextBrowser* m_text = nullptr;
+};
+
+QPointer<HelpWindow>& helpWindow() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+}  // namespace
+
+void showHelpWindow(QWidget* parent, HelpPage page) {
+    QPointer<HelpWindow>& window = helpWindow();
+    if (window && window->parentWidget() != parent) {
+        // Under a modal dialog only the dialog's own windows can be used.
+        window->close();
+        window = nullptr;
+    }
+    if (!window) {
+        window = new HelpWindow(parent);
+    }
+    window->show();
+    window->showSection(page);
+    window->raise();
+    window->activateWindow();
+}
+
+void connectHelpButton(QAbstractButton* button, QWidget* dialog, HelpPage page) {
+    if (button == nullptr) {
+        return;
+    }
+    QObject::connect(button, &QAbstractButton::clicked, dialog,
+                     [dialog, page] { showHelpWindow(dialog, page); });
+}
+
+void showAboutBox(QWidget* parent) {
+    static QPointer<QMessageBox> box;
     if (!box) {
         box = new QMessageBox(parent);
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowTitle(title);
+        box->setWindowTitle(QStringLiteral("About %1").arg(QString::fromUtf8(kProgramName)));
         box->setIcon(QMessageBox::Information);
-        box->setText(text);
+        box->setText(QStringLiteral("<h3>%1</h3>"
+                                    "<p>Five in a row on a board without an edge.</p>"
+                                    "<p>Made by the Tessarine team.</p>")
+                         .arg(QString::fromUtf8(kVersionText)));
         box->setModal(false);
     }
     box->show();
     box->raise();
     box->activateWindow();
-}
-
-}  // namespace
-
-void showHelpWindow(QWidget* parent) {
-    static QPointer<QMessageBox> box;
-    showBox(box, parent, QStringLiteral("%1 help").arg(QString::fromUtf8(kProgramName)),
-            helpText());
-}
-
-void showAboutBox(QWidget* parent) {
-    static QPointer<QMessageBox> box;
-    showBox(box, parent, QStringLiteral("About %1").arg(QString::fromUtf8(kProgramName)),
-            QStringLiteral("<h3>%1</h3>"
-                           "<p>Five in a row on a board without an edge.</p>"
-                           "<p>Made by the Tessarine team.</p>")
-                .arg(QString::fromUtf8(kVersionText)));
 }
 
 }  // namespace tessarine::game

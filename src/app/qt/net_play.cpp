@@ -1,8 +1,11 @@
 #include "app/qt/net_play.h"
 
+#include <QAbstractButton>
 #include <QTcpSocket>
 #include <utility>
 
+#include "app/qt/help_windows.h"
+#include "net/internet_controls.h"
 #include "ui/context_menu.h"
 
 namespace tessarine::game {
@@ -74,6 +77,8 @@ void NetPlay::openDialog() {
     }
     m_dialog = std::make_unique<net::InternetDialog>(m_connection, m_port, &m_window, &m_window);
     m_dialog->setWindowModality(Qt::ApplicationModal);
+    connectHelpButton(qobject_cast<QAbstractButton*>(m_dialog->control(net::internet_id::Help)),
+                      m_dialog.get(), HelpPage::InternetPlay);
     QObject::connect(m_dialog.get(), &QDialog::finished, &m_context, [this](int result) {
         if (result == QDialog::Accepted) {
             connected();

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QScreen>
 #include <QString>
 #include <utility>
 
+#include "app/qt/help_windows.h"
 #include "skin/skin_packages.h"
 #include "sound/sound_bank.h"
+#include "ui/options_controls.h"
 
 // The installed data folder seen from the installed program's folder ("../share/tessarine" by
 // default): the build computes it from the install layout it was configured with.
@@ -134,6 +137,8 @@ void StartupSkinLoad::chooseSkin() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         m_options->move(screen->availableGeometry().center() - m_options->rect().center());
     }
+    connectHelpButton(qobject_cast<QAbstractButton*>(m_options->control(ui::options_id::Help)),
+                      m_options.get(), HelpPage::Options);
     QObject::connect(m_options.get(), &QDialog::finished, m_options.get(), [this](int result) {
         QMetaObject::invokeMethod(
             &m_status, [this, result] { skinChosen(result == QDialog::Accepted); },
