@@ -169,8 +169,7 @@ void Engine::store(std::uint64_t key, int best, int bestMove, int depth, int ply
     m_table.store(entry);
 }
 
-int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth,
-                   SearchReport& report) {
+int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, SearchReport& report) {
     const int other = 1 - me;
     int bestMove = moves.front();
     for (std::int32_t depth = 1; depth <= maxDepth; ++depth) {

@@ -26,8 +26,7 @@ public:
 
     // The move cut the search off at `depth`.
     void rewardCutoff(int move, int side, int depth) {
-        m_history[static_cast<std::size_t>(move)][static_cast<std::size_t>(side)] +=
-            depth * depth;
+        m_history[static_cast<std::size_t>(move)][static_cast<std::size_t>(side)] += depth * depth;
     }
 
 private:

@@ -74,8 +74,8 @@ std::optional<int> Engine::answerWithoutSearch(int me, SearchReport& report) {
     }
     m_time.narrowTo(kThreatTimeDivisor);
     first = -1;
-    if (m_threats.winByThreats(*m_board, me, kRootVctMoves, kRootVctNodes, &first) &&
-        first >= 0 && !m_time.stopped()) {
+    if (m_threats.winByThreats(*m_board, me, kRootVctMoves, kRootVctNodes, &first) && first >= 0 &&
+        !m_time.stopped()) {
         report.score = kWinThreshold;
         report.forcedWin = true;
         return first;

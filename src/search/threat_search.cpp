@@ -23,8 +23,8 @@ int ThreatSearch::winByFours(SearchBoard& board, int side, int movesLeft, std::u
     return vcf(side, movesLeft, first);
 }
 
-bool ThreatSearch::winByThreats(SearchBoard& board, int side, int movesLeft,
-                                std::uint64_t nodes, int* first) {
+bool ThreatSearch::winByThreats(SearchBoard& board, int side, int movesLeft, std::uint64_t nodes,
+                                int* first) {
     m_board = &board;
     m_vctBudget = nodes;
     return vct(side, movesLeft, first);

@@ -24,8 +24,7 @@ public:
     int winByFours(SearchBoard& board, int side, int movesLeft, std::uint64_t nodes, int* first);
     // Whether `side` to move wins by threats within `movesLeft` own moves and `nodes` nodes;
     // `first` receives its first move.
-    bool winByThreats(SearchBoard& board, int side, int movesLeft, std::uint64_t nodes,
-                      int* first);
+    bool winByThreats(SearchBoard& board, int side, int movesLeft, std::uint64_t nodes, int* first);
 
 private:
     static constexpr int kLevels = 64;

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "ui/field_pointer.h"
 #include "ui/field_composer.h"
+#include "ui/field_pointer.h"
 #include "ui/field_sprites.h"
 #include "ui/game_event_controls.h"
 

@@ -73,8 +73,8 @@ TEST_F(ThreatSearchTest, FindsAWinByFoursAndItsLength) {
 TEST_F(ThreatSearchTest, FindsAWinByThreesWhereFoursAloneDoNotWin) {
     // Two open twos that meet at (0, 0): two open threes there, and one of them becomes an
     // open four whichever the defender blocks.
-    SearchBoard board = searchBoardWith({{1, 0}, {2, 0}, {0, 1}, {0, 2}},
-                                        {{-4, -4}, {4, -4}, {-4, 4}, {5, 5}});
+    SearchBoard board =
+        searchBoardWith({{1, 0}, {2, 0}, {0, 1}, {0, 2}}, {{-4, -4}, {4, -4}, {-4, 4}, {5, 5}});
     int first = -1;
     EXPECT_EQ(threats.winByFours(board, kX, 14, 20000, &first), 0);
     first = -1;

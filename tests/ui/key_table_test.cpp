@@ -49,8 +49,8 @@ TEST(KeyTable, EveryKeyIsBoundOnceAndTheMenuNamesTheSameKeys) {
 TEST(KeyTable, EveryCommandOfAKeyIsInTheMenuTooButMovesAndScrolling) {
     using game::Command;
     const std::set<Command> keysAlone{
-        Command::CursorUp,   Command::CursorDown,   Command::CursorLeft,  Command::CursorRight,
-        Command::ScrollUp,   Command::ScrollDown,   Command::ScrollLeft,  Command::ScrollRight,
+        Command::CursorUp,      Command::CursorDown,    Command::CursorLeft, Command::CursorRight,
+        Command::ScrollUp,      Command::ScrollDown,    Command::ScrollLeft, Command::ScrollRight,
         Command::PlaceAtCursor, Command::StopComputers,
     };
     std::set<Command> inMenu;

@@ -15,17 +15,17 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "net/internet_controls.h"
 #include "skin/skin_load.h"
 #include "sound/sound_player.h"
-#include "net/internet_controls.h"
 #include "ui/options_controls.h"
 
 namespace tessarine::game {

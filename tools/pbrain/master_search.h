@@ -28,8 +28,8 @@ public:
     int tableBits() const { return m_bits; }
 
     // Searches within `budget`; an engine not made yet is made first, on the move's time.
-    search::SearchReport choose(const board::Board& position, board::Side side,
-                                board::WinRule rule, std::chrono::milliseconds budget);
+    search::SearchReport choose(const board::Board& position, board::Side side, board::WinRule rule,
+                                std::chrono::milliseconds budget);
 
 private:
     std::unique_ptr<search::Engine> m_engine;

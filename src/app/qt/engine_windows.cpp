@@ -46,8 +46,9 @@ EngineWindows::EngineWindows(app::GameCore& game, QWidget& window,
       m_window(window),
       m_settings(settings),
       m_changed(std::move(changed)),
-      m_players(game.session(), settings,
-                engine::EnginePlayers::Hooks{[this](const QString& message) { givenUp(message); }}) {
+      m_players(
+          game.session(), settings,
+          engine::EnginePlayers::Hooks{[this](const QString& message) { givenUp(message); }}) {
     m_game.setEngine(this);
 }
 

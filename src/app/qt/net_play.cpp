@@ -37,9 +37,8 @@ NetPlay::NetPlay(app::GameCore& game, FieldWindow& field, ui::MainWindow& window
     : m_game(game),
       m_field(field),
       m_window(window),
-      m_status([this](skin::SkinMessage message, bool shown) {
-          m_window.showMessage(message, shown);
-      }),
+      m_status(
+          [this](skin::SkinMessage message, bool shown) { m_window.showMessage(message, shown); }),
       m_skin(skin),
       m_tournament(tournament),
       m_connection(connection),

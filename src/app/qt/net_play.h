@@ -15,8 +15,8 @@
 #include "settings/last_connection.h"
 #include "skin/loaded_skin.h"
 #include "tournament/tournament.h"
-#include "ui/skin_status.h"
 #include "ui/qt/main_window.h"
+#include "ui/skin_status.h"
 
 namespace tessarine::game {
 

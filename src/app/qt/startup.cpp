@@ -1,8 +1,8 @@
 #include "app/qt/startup.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QAbstractButton>
 #include <QScreen>
 #include <QString>
 #include <utility>
