@@ -35,6 +35,22 @@ const std::vector<ActionTexts> kActions = {
     {-7, "Unknown action", "Unknown action"},
 };
 
+// Every label's text is whole inside its box, and every box inside the dialog.
+void expectTextsFit(const QWidget& dialog) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(label->text().toStdString());
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else {
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        EXPECT_TRUE(dialog.rect().contains(label->geometry()));
+    }
+}
+
 TEST(PeerDialogs, ShowTheTextOfEachAction) {
     for (const ActionTexts& a : kActions) {
         SCOPED_TRACE(a.action);
@@ -44,6 +60,7 @@ TEST(PeerDialogs, ShowTheTextOfEachAction) {
         EXPECT_EQ(labelText(waiting.control(peer_id::WaitingNote)),
                   QStringLiteral("Waiting for confirmation ..."));
         EXPECT_TRUE(waiting.findChildren<QPushButton*>().isEmpty());
+        expectTextsFit(waiting);
 
         ConfirmationDialog confirmation(a.action, nullptr);
         EXPECT_EQ(confirmation.windowTitle(), QStringLiteral("Confirmation"));
@@ -56,6 +73,7 @@ TEST(PeerDialogs, ShowTheTextOfEachAction) {
         EXPECT_TRUE(yes->isDefault());
         EXPECT_EQ(static_cast<QPushButton*>(confirmation.control(peer_id::No))->text(),
                   QStringLiteral("No"));
+        expectTextsFit(confirmation);
     }
 }
 

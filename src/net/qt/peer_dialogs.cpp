@@ -41,6 +41,7 @@ WaitingDialog::WaitingDialog(std::int32_t action, QWidget* centreOver, QWidget* 
                                  waitingControls())) {
     static_cast<QLabel*>(control(peer_id::WaitingAction))
         ->setText(QString::fromUtf8(waitingText(action)));
+    ui::fitDialogToTexts(*this);
     ui::centreOver(this, centreOver);
 }
 
@@ -106,6 +107,7 @@ ConfirmationDialog::ConfirmationDialog(std::int32_t action, QWidget* centreOver,
             [this] { done(kPeerAgreed); });
     connect(static_cast<QPushButton*>(control(peer_id::No)), &QPushButton::clicked, this,
             [this] { done(kPeerRefused); });
+    ui::fitDialogToTexts(*this);
     ui::centreOver(this, centreOver);
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "ui/qt/dialog_units.h"
 
@@ -86,6 +87,66 @@ std::map<int, QWidget*> buildDialogControls(std::span<const DialogControl> contr
         }
     }
     return built;
+}
+
+namespace {
+
+// A label's text keeps this many pixels from each side of its box.
+constexpr int kTextMargin = 2;
+
+bool isOneLine(const QLabel* label) {
+    return label != nullptr && !label->wordWrap() && !label->text().isEmpty();
+}
+
+void widenForLines(QWidget& dialog, const QList<QWidget*>& controls) {
+    int wider = 0;
+    for (QWidget* control : controls) {
+        if (const auto* label = qobject_cast<QLabel*>(control); isOneLine(label)) {
+            const int needed =
+                label->fontMetrics().horizontalAdvance(label->text()) + 2 * kTextMargin;
+            wider = std::max(wider, needed - label->width());
+        }
+    }
+    if (wider <= 0) {
+        return;
+    }
+    for (QWidget* control : controls) {
+        if (isOneLine(qobject_cast<QLabel*>(control))) {
+            control->resize(control->width() + wider, control->height());
+        } else {
+            control->move(control->x() + wider / 2, control->y());
+        }
+    }
+    dialog.setFixedWidth(dialog.width() + wider);
+}
+
+void deepenForWrappedText(QWidget& dialog, const QList<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label == nullptr || !label->wordWrap() || label->text().isEmpty()) {
+            continue;
+        }
+        const int taller = label->heightForWidth(label->width()) - label->height();
+        if (taller <= 0) {
+            continue;
+        }
+        const int below = label->geometry().bottom();
+        for (QWidget* other : controls) {
+            if (other != label && other->y() > below) {
+                other->move(other->x(), other->y() + taller);
+            }
+        }
+        label->resize(label->width(), label->height() + taller);
+        dialog.setFixedHeight(dialog.height() + taller);
+    }
+}
+
+}  // namespace
+
+void fitDialogToTexts(QWidget& dialog) {
+    const QList<QWidget*> controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    widenForLines(dialog, controls);
+    deepenForWrappedText(dialog, controls);
 }
 
 }  // namespace tessarine::ui

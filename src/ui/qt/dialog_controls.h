@@ -15,4 +15,10 @@ namespace tessarine::ui {
 std::map<int, QWidget*> buildDialogControls(std::span<const DialogControl> controls,
                                             QWidget* dialog);
 
+// Grows a dialog built from a table until its labels' texts fit in the font it shows them in,
+// which may be wider than the one the table was made for: the dialog widens for a line that
+// does not fit, keeping its controls centred, and grows taller for wrapped text that does not,
+// moving the controls below it down. Call it once the texts are set, before placing the dialog.
+void fitDialogToTexts(QWidget& dialog);
+
 }  // namespace tessarine::ui
