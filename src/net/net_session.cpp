@@ -256,6 +256,8 @@ void NetSession::enter() {
     m_windows.setGroupShown(skin::group::XPlayer, false);
     m_windows.setGroupShown(skin::group::OPlayer, false);
     m_windows.setGroupEnabled(skin::group::Hint, false);
+    m_windows.setGroupEnabled(skin::group::PlayAs, false);
+    m_windows.setGroupEnabled(skin::group::Tournament, false);
     m_windows.setMenuItem(Command::StartTournament, ItemState::Grayed);
     m_windows.setMenuItem(Command::StopTournament, ItemState::Grayed);
     m_windows.setMenuItem(Command::Hint, ItemState::Grayed);
@@ -282,6 +284,8 @@ void NetSession::leave() {
     m_windows.setGroupShown(skin::group::OPlayer, true);
     m_windows.setGroupShown(skin::group::ComputerLevel, true);
     m_windows.setGroupEnabled(skin::group::Hint, true);
+    m_windows.setGroupEnabled(skin::group::PlayAs, true);
+    m_windows.setGroupEnabled(skin::group::Tournament, true);
     m_windows.setMenuItem(Command::StopTournament, ItemState::Grayed);
     m_windows.setMenuItem(Command::StartTournament, ItemState::Enabled);
     m_windows.setMenuItem(Command::Hint, ItemState::Enabled);

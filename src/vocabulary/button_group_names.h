@@ -13,6 +13,10 @@ inline constexpr std::string_view Hint = "Hint";
 inline constexpr std::string_view XPlayer = "XPlayer";
 inline constexpr std::string_view OPlayer = "OPlayer";
 inline constexpr std::string_view ComputerLevel = "ComputerLevel";
+// Our skins' groups of the buttons that choose a side against the computer and that start and
+// stop a tournament; network play disables them, as it grays their menu items.
+inline constexpr std::string_view PlayAs = "PlayAs";
+inline constexpr std::string_view Tournament = "Tournament";
 }  // namespace group
 
 }  // namespace tessarine::skin

@@ -11,6 +11,7 @@
 #include "net/net_message.h"
 #include "ui/field_fixture.h"
 #include "ui/skin_status.h"
+#include "vocabulary/button_group_names.h"
 
 namespace tessarine::net {
 namespace {
@@ -469,6 +470,30 @@ TEST_F(NetSessionTest, WhenPlayEndsTheComputerNeverMovesForThePersonsSide) {
     EXPECT_NE(client.windows.messageShown(SkinMessage::MsgEasy), true);
     client.click({1, 1});
     EXPECT_EQ(client.cell({1, 1}), CellValue::O);
+}
+
+// The skin's buttons that choose a side against the computer or start a tournament cannot act
+// while a peer plays: they are disabled until play ends.
+TEST_F(NetSessionTest, ChoosingSidesAndTournamentsIsDisabledWhileAPeerPlays) {
+    const auto enabled = [this](std::string_view group) -> std::optional<bool> {
+        const std::string name(group);
+        for (auto it = server.windows.log.rbegin(); it != server.windows.log.rend(); ++it) {
+            if (*it == name + " on" || *it == name + " off") {
+                return *it == name + " on";
+            }
+        }
+        return std::nullopt;
+    };
+    connect(Side::X);
+    for (const std::string_view group : {skin::group::PlayAs, skin::group::Tournament}) {
+        EXPECT_EQ(enabled(group), false) << group;
+    }
+    client.transport.close();
+    deliver();
+    ASSERT_FALSE(server.net.connected());
+    for (const std::string_view group : {skin::group::PlayAs, skin::group::Tournament}) {
+        EXPECT_EQ(enabled(group), true) << group;
+    }
 }
 
 TEST_F(NetSessionTest, NoHintAndNoStrengthWhileAPeerPlays) {
