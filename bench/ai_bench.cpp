@@ -66,6 +66,7 @@ const char* levelName(SkillLevel skill) {
         case SkillLevel::Normal:
             return "Normal";
         case SkillLevel::Good:
+        case SkillLevel::Master:
             break;
     }
     return "Good";

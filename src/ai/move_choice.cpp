@@ -66,7 +66,9 @@ private:
     std::vector<std::int32_t> m_sums;
 };
 
-SearchResult searchSnapshot(const BoardSnapshot& board, Side side, SkillLevel skill) {
+// The Master is a search of its own (search/); asked here, it plays the strongest of these.
+SearchResult searchSnapshot(const BoardSnapshot& board, Side side, SkillLevel asked) {
+    const SkillLevel skill = instantSkill(asked);
     PositionAnalyzer analyzer(board, side, skill);
     const OccupiedCounter occupied(board, kWindowMargin + kIsolationRadius);
 

@@ -64,7 +64,7 @@ Comparison decide(std::int32_t current, std::int32_t best) {
 PositionAnalyzer::PositionAnalyzer(const BoardSnapshot& board, Side mover, SkillLevel skill)
     : m_board(board),
       m_mover(mover),
-      m_skill(skill),
+      m_skill(instantSkill(skill)),
       m_lineCache(board.indexCount() * 8, kUnknown) {
     for (int axis = 0; axis < 4; ++axis) {
         m_axisOffsets[axis] = board.offsetOf(board::axisSteps[axis].dx, board::axisSteps[axis].dy);
@@ -81,6 +81,7 @@ inline int PositionAnalyzer::adjusted(int run, int room, bool blocked, Side side
     }
     switch (m_skill) {
         case SkillLevel::Good:
+        case SkillLevel::Master:
             return blocked ? score - 1 : score;
         case SkillLevel::Normal:
             return score - (blocked ? 6 : 5);

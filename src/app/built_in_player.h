@@ -19,6 +19,7 @@ public:
 
     bool playsSide(board::Side) const override { return true; }
     void think(const game::ComputerRequest& request, Answer answer) override;
+    void withdraw() override { m_turn.withdraw(); }
 
 private:
     // The answer of the newest request; read and written on the window thread only.

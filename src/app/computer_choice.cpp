@@ -12,4 +12,11 @@ void ComputerChoice::think(const game::ComputerRequest& request, Answer answer) 
     m_builtIn.think(request, std::move(answer));
 }
 
+void ComputerChoice::withdraw() {
+    m_builtIn.withdraw();
+    if (m_engine) {
+        m_engine->withdraw();
+    }
+}
+
 }  // namespace tessarine::app

@@ -15,6 +15,7 @@ public:
 
     bool playsSide(board::Side) const override { return true; }
     void think(const game::ComputerRequest& request, Answer answer) override;
+    void withdraw() override;
 
 private:
     ComputerPlayer& m_builtIn;

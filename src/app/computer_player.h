@@ -22,6 +22,9 @@ public:
     // Chooses a move for the position the request holds (copied: the board may change meanwhile)
     // and hands it to `answer` later, on the window thread, never inside this call.
     virtual void think(const game::ComputerRequest& request, Answer answer) = 0;
+    // The move asked for last is no longer wanted; a player that thinks long may stop early.
+    // Its answer, if it still comes, is refused as stale.
+    virtual void withdraw() {}
 };
 
 }  // namespace tessarine::app

@@ -88,4 +88,8 @@ void GameCore::wakeComputer() {
     });
 }
 
+void GameCore::withdrawComputer() {
+    m_computer.withdraw();
+}
+
 }  // namespace tessarine::app

@@ -101,6 +101,7 @@ public:
     void postCommand(game::Command command) override;
     void postNewGameReset() override;
     void wakeComputer() override;
+    void withdrawComputer() override;
 
 private:
     // ui::FieldSound.

@@ -32,6 +32,7 @@ void takeAcceptedOptions(const ui::OptionsAccepted& chosen, game::GameOptions& o
     options.askNewGame = chosen.askNewGame;
     options.askQuit = chosen.askQuit;
     options.showDanger = chosen.showDanger;
+    options.masterMoveMs = chosen.masterMoveMs;
 }
 
 }  // namespace tessarine::app

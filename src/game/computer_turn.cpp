@@ -5,17 +5,24 @@
 namespace tessarine::game {
 
 ComputerRequest makeComputerRequest(const GameSession& session) {
-    const ComputerTicket ticket = session.computerTicket();
-    return {ticket, session.board(), ticket.side, session.skill(), session.progress()};
+    ComputerRequest request;
+    request.ticket = session.computerTicket();
+    request.board = session.board();
+    request.side = request.ticket.side;
+    request.skill = session.skill();
+    request.progress = session.progress();
+    request.masterTime = std::chrono::milliseconds(session.options().masterMoveMs);
+    return request;
 }
 
 ComputerTurn::ComputerTurn(AnswerSink sink, ai::RandomSource& random)
-    : m_sink(std::move(sink)), m_random(random), m_thread([this] { run(); }) {}
+    : m_sink(std::move(sink)), m_chooser(random), m_thread([this] { run(); }) {}
 
 ComputerTurn::~ComputerTurn() {
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
+        m_abandon = true;
     }
     m_woken.notify_one();
     m_thread.join();
@@ -25,8 +32,15 @@ void ComputerTurn::wake(ComputerRequest request) {
     {
         std::lock_guard lock(m_mutex);
         m_pending = std::move(request);
+        m_abandon = true;
     }
     m_woken.notify_one();
+}
+
+void ComputerTurn::withdraw() {
+    std::lock_guard lock(m_mutex);
+    m_pending.reset();
+    m_abandon = true;
 }
 
 void ComputerTurn::run() {
@@ -40,10 +54,9 @@ void ComputerTurn::run() {
             }
             request = std::move(*m_pending);
             m_pending.reset();
+            m_abandon = false;
         }
-        const board::Move cell = ai::chooseComputerMove(request.board, request.side, request.skill,
-                                                        request.progress, m_random);
-        m_sink({request.ticket, cell});
+        m_sink({request.ticket, m_chooser.choose(request, &m_abandon)});
     }
 }
 

@@ -210,9 +210,18 @@ void GameSession::showHint(ai::RandomSource& random) {
     if (m_state != GameState::Playing || tournamentRuns() || peerConnected()) {
         return;
     }
-    const Move cell = ai::chooseComputerMove(m_board, m_sideToMove, m_skill, progress(), random);
+    // The Master's search would hold the window for seconds: the hint is the instant strength.
+    const Move cell = ai::chooseComputerMove(m_board, m_sideToMove, ai::instantSkill(m_skill),
+                                             progress(), random);
     m_view.scrollIntoView(cell);
     m_view.pointerToCell(cell);
+}
+
+// Whatever the computer was asked before is stale from now on: its answer will be refused, and
+// the computer need not finish it.
+void GameSession::retireComputerTurn() {
+    ++m_positionSerial;
+    m_view.withdrawComputer();
 }
 
 ComputerTicket GameSession::computerTicket() const {

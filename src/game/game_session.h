@@ -188,6 +188,7 @@ private:
     enum class MoveSource : std::uint8_t { Live, Replay };
 
     void makeMove(board::Move cell, MoveSource source);
+    void retireComputerTurn();
     void endGame(board::Move cell, board::Side winner);
     void afterLocalMove();
     void afterComputerMove();

@@ -82,6 +82,8 @@ public:
     // The computer is to move: compute a move for GameSession::computerTicket() off the window
     // thread and hand it back through GameSession::placeComputerMove.
     virtual void wakeComputer() = 0;
+    // The computer's move asked for last is no longer wanted: the computer may stop thinking.
+    virtual void withdrawComputer() = 0;
 };
 
 }  // namespace tessarine::game

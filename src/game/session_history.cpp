@@ -66,7 +66,7 @@ void GameSession::newGame(Origin origin) {
     m_board.assignFrom(board::Board{});
     m_board.setOutsideValue(CellValue::Empty);
     m_moves.setTop(0);
-    ++m_positionSerial;
+    retireComputerTurn();
 
     // The peer's own new game is not sent back to it.
     if (origin != Origin::Peer && m_peer) {
@@ -94,7 +94,7 @@ void GameSession::resetForNewGame() {
     enterState(GameState::Playing);
     m_moves.setRedoLimit(0);
     m_moves.setTop(0);
-    ++m_positionSerial;
+    retireComputerTurn();
 
     m_view.centerViewOn({0, 0});
     m_clocks.clockReset(0);
@@ -147,7 +147,7 @@ void GameSession::undoMove(Origin origin) {
             break;
         }
     }
-    ++m_positionSerial;
+    retireComputerTurn();
 
     const std::int32_t top = m_moves.top();
     if (top < m_moves.redoLimit()) {

@@ -18,7 +18,7 @@ void GameSession::setPlayerKind(Side side, PlayerKind kind) {
         m_view.drawDangerMarks(m_sideToMove, m_options.showDanger);
     }
     m_playerKinds[sideIndex(side)] = kind;
-    ++m_positionSerial;
+    retireComputerTurn();
     setupChanged();
     showStrengthMessage();
     showPlayerMessages();
@@ -57,19 +57,19 @@ void GameSession::stopComputers() {
     stopClock(1);
     m_view.status().showTurn(std::nullopt);
     enterState(GameState::Stopped);
-    ++m_positionSerial;
+    retireComputerTurn();
 }
 
 void GameSession::setTournamentSides(PlayerKind x, PlayerKind o) {
     m_playerKinds = {x, o};
-    ++m_positionSerial;
+    retireComputerTurn();
     setupChanged();
     showPlayerMessages();
 }
 
 void GameSession::stopForTournament() {
     enterState(GameState::Stopped);
-    ++m_positionSerial;
+    retireComputerTurn();
 }
 
 void GameSession::showPlayerMessages() {

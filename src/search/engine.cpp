@@ -222,7 +222,7 @@ int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, Searc
 
 SearchReport Engine::choose(const board::Board& board, board::Side side, board::WinRule rule,
                             const SearchLimits& limits) {
-    m_time.start(limits.time);
+    m_time.start(limits.time, limits.abandon);
     m_stack.clearKillers();
     SearchBoard position(board, rule);
     m_board = &position;

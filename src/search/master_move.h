@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -13,6 +14,8 @@ namespace tessarine::search {
 struct SearchLimits {
     std::chrono::milliseconds time{1000};
     std::int32_t maxDepth = 64;
+    // Set from another thread, it ends the search early with the best move found so far.
+    const std::atomic<bool>* abandon = nullptr;
 };
 
 struct SearchReport {

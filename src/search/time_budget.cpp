@@ -11,12 +11,13 @@ constexpr int kIterationCut = 70;
 
 }  // namespace
 
-void TimeBudget::start(std::chrono::milliseconds time) {
+void TimeBudget::start(std::chrono::milliseconds time, const std::atomic<bool>* abandon) {
+    m_abandon = abandon;
     m_start = std::chrono::steady_clock::now();
     m_time = std::clamp(time, std::chrono::milliseconds(0), std::chrono::milliseconds(86400000));
     m_deadline = m_start + m_time;
     m_nodes = 0;
-    m_stopped = false;
+    m_stopped = abandoned();
 }
 
 bool TimeBudget::roomForAnotherIteration() const {

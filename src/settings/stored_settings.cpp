@@ -60,7 +60,7 @@ std::uint8_t animationSpeed(std::optional<std::uint32_t> stored) {
 }
 
 ai::SkillLevel skillLevel(std::optional<std::uint32_t> stored) {
-    if (stored && *stored <= static_cast<std::uint32_t>(ai::SkillLevel::Good)) {
+    if (stored && *stored <= static_cast<std::uint32_t>(ai::SkillLevel::Master)) {
         return static_cast<ai::SkillLevel>(*stored);
     }
     return ai::SkillLevel::Easy;
@@ -108,6 +108,10 @@ StoredSettings loadSettings(SettingsStore& store) {
     options.askQuit = read.flag("AskQuit", false);
     options.askNewGame = read.flag("AskNewGame", false);
     options.showDanger = read.flag("Show Danger", true);
+    const std::optional<std::uint32_t> masterMs = read.number("MasterMoveMs");
+    options.masterMoveMs = masterMs && game::isMasterMoveTime(*masterMs)
+                               ? *masterMs
+                               : game::GameOptions{}.masterMoveMs;
     connection.ip = read.text("IP", kIpBuffer).value_or("127.0.0.1");
     connection.host = read.text("Host", kHostBuffer).value_or("localhost");
     connection.type = read.text("ConnectionType", kNameBuffer) == "Client" ? ConnectionType::Client
@@ -159,6 +163,7 @@ bool saveSettings(SettingsStore& store, const StoredSettings& settings) {
     flag("AskNewGame", options.askNewGame);
     flag("Show Danger", options.showDanger);
     store.writeNumber(*key, "Computer Skill", static_cast<std::uint32_t>(session.skill));
+    store.writeNumber(*key, "MasterMoveMs", options.masterMoveMs);
     store.writeString(*key, "IP", settings.connection.ip);
     store.writeString(*key, "Host", settings.connection.host);
     store.writeString(*key, "ConnectionType",

@@ -51,6 +51,9 @@ void Tournament::nameChosen(std::optional<std::string> name) {
         m_windows.syncButtons();
         return;
     }
+    // The champions are ranked at the three strengths that answer at once; a tournament asked
+    // for against the Master is played against the strongest of them, as the Level plate shows.
+    m_session.setSkill(ai::instantSkill(m_session.skill()));
     m_current = ChampionRecord{};
     m_current.name = name->substr(0, kMaxNameLength);
     m_championAnnounced = false;

@@ -95,6 +95,9 @@ bool CommandDispatcher::runGameCommand(Command command, game::Origin origin) {
         case Command::SkillGood:
             m_session.setSkill(ai::SkillLevel::Good);
             break;
+        case Command::SkillMaster:
+            m_session.setSkill(ai::SkillLevel::Master);
+            break;
         case Command::Undo:
             m_session.undoMove(origin);
             break;

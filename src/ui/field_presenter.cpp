@@ -322,4 +322,8 @@ void FieldPresenter::wakeComputer() {
     m_host.loop.wakeComputer();
 }
 
+void FieldPresenter::withdrawComputer() {
+    m_host.loop.withdrawComputer();
+}
+
 }  // namespace tessarine::ui

@@ -108,6 +108,7 @@ public:
     void postCommand(game::Command command) override;
     void postNewGameReset() override;
     void wakeComputer() override;
+    void withdrawComputer() override;
 
     // ControlsView: the tournament's and network play's items and groups, and those that follow
     // the session's events.

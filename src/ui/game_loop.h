@@ -13,6 +13,7 @@ public:
     virtual void postCommand(game::Command command) = 0;
     virtual void postNewGameReset() = 0;
     virtual void wakeComputer() = 0;
+    virtual void withdrawComputer() = 0;
 };
 
 }  // namespace tessarine::ui

@@ -26,10 +26,13 @@ constexpr std::array kControls = {
     DialogControl{1013, K::GroupBox, "Computer moves", 13, 36, 139, 56},
     DialogControl{2004, K::RadioButton, "first      (Computer vs Human)", 20, 55, 130, 8},
     DialogControl{2002, K::RadioButton, "second (Human vs Computer)", 20, 73, 130, 8},
-    DialogControl{2013, K::GroupBox, "Computer Skill", 159, 36, 74, 56},
+    DialogControl{2013, K::GroupBox, "Computer Skill", 159, 36, 74, 70},
     DialogControl{2009, K::RadioButton, "Easy", 163, 50, 60, 11},
     DialogControl{2010, K::RadioButton, "Normal", 163, 64, 60, 11},
     DialogControl{2011, K::RadioButton, "Good", 163, 78, 60, 11},
+    DialogControl{2014, K::RadioButton, "Master", 163, 92, 60, 11},
+    DialogControl{2015, K::StaticText, "Master's time per move", 15, 101, 90, 10},
+    DialogControl{2016, K::DropDownList, "", 107, 99, 45, 70},
     DialogControl{2032, K::GroupBox, "Prompt", 15, 60, 219, 43},
     DialogControl{2024, K::CheckBox, "Ask before starting new game", 20, 70, 180, 13},
     DialogControl{2025, K::CheckBox, "Ask before quit", 20, 86, 180, 13},
@@ -55,7 +58,7 @@ constexpr std::array kControls = {
 };
 
 constexpr std::array kVisualization = {2007, 2008, 1035, 1036, 1037, 2019, 2020, 2021, 2022, 2023};
-constexpr std::array kGame = {2002, 2004, 2009, 2010, 2011, 1013, 2013};
+constexpr std::array kGame = {2002, 2004, 2009, 2010, 2011, 2014, 2015, 2016, 1013, 2013};
 constexpr std::array kGeneral = {2024, 2025, 2032};
 constexpr std::array kSkins = {2000, 2001, 1028};
 constexpr std::array kSound = {2026, 2033, 2027, 2028, 2029, 2030, 2031, 2034};

@@ -15,7 +15,8 @@ using game::Command;
 using game::PlayerKind;
 
 constexpr std::array kSpeedButtons = {id::SpeedNone, id::SpeedFast, id::SpeedNormal, id::SpeedSlow};
-constexpr std::array kSkillButtons = {id::SkillEasy, id::SkillNormal, id::SkillGood};
+constexpr std::array kSkillButtons = {id::SkillEasy, id::SkillNormal, id::SkillGood,
+                                      id::SkillMaster};
 constexpr std::array kOpponentButtons = {id::ComputerFirst, id::ComputerSecond};
 constexpr std::array kSoundEvents = {id::SoundVictory, id::SoundLoss,   id::SoundEnd,
                                      id::SoundMove,    id::SoundButton, id::SoundChampion};
@@ -85,13 +86,17 @@ OptionsDialogState::OptionsDialogState(OptionsMode mode, int& currentPage,
     if (skill < kSkillButtons.size()) {
         set(kSkillButtons[skill], true);
     }
+    const auto time = std::ranges::find(game::kMasterMoveTimes, start.options.masterMoveMs);
+    m_masterTime = time == game::kMasterMoveTimes.end()
+                       ? 1
+                       : static_cast<int>(time - game::kMasterMoveTimes.begin());
     if (start.options.animationSpeed < kSpeedButtons.size()) {
         set(kSpeedButtons[start.options.animationSpeed], true);
     }
 
     if (start.tournamentRuns || start.peerConnected) {
         for (int control : {id::ComputerSecond, id::ComputerFirst, id::SkillEasy, id::SkillNormal,
-                            id::SkillGood}) {
+                            id::SkillGood, id::SkillMaster}) {
             m_disabled[control] = true;
         }
     }
@@ -155,6 +160,22 @@ std::string OptionsDialogState::skinText() const {
     return m_skins[static_cast<std::size_t>(m_skinSelection)].substr(0, kMaxSkinNameLength);
 }
 
+std::vector<std::string> OptionsDialogState::masterTimeTexts() {
+    std::vector<std::string> texts;
+    for (const std::uint32_t ms : game::kMasterMoveTimes) {
+        texts.push_back(ms % 1000 == 0 ? std::to_string(ms / 1000) + " s"
+                                       : std::to_string(ms / 1000) + '.' +
+                                             std::to_string(ms % 1000 / 100) + " s");
+    }
+    return texts;
+}
+
+void OptionsDialogState::selectMasterTime(int index) {
+    if (index >= 0 && index < static_cast<int>(game::kMasterMoveTimes.size())) {
+        m_masterTime = index;
+    }
+}
+
 OptionsAccepted OptionsDialogState::accept() const {
     OptionsAccepted accepted;
     accepted.miniMapShown = checked(id::MiniMapEnabled);
@@ -178,8 +199,9 @@ OptionsAccepted OptionsDialogState::accept() const {
     if (checked(id::ComputerFirst)) {
         accepted.commands.push_back(Command::PlayAsO);
     }
+    accepted.masterMoveMs = game::kMasterMoveTimes[static_cast<std::size_t>(m_masterTime)];
     constexpr std::array skillCommands = {Command::SkillEasy, Command::SkillNormal,
-                                          Command::SkillGood};
+                                          Command::SkillGood, Command::SkillMaster};
     for (std::size_t i = 0; i < kSkillButtons.size(); ++i) {
         if (checked(kSkillButtons[i])) {
             accepted.commands.push_back(skillCommands[i]);

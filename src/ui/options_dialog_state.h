@@ -44,6 +44,7 @@ struct OptionsAccepted {
     bool askNewGame = false;
     bool askQuit = false;
     settings::SoundSwitches sounds;
+    std::uint32_t masterMoveMs = game::GameOptions{}.masterMoveMs;
     std::vector<game::Command> commands;
     std::optional<std::string> skinChange;
 };
@@ -77,6 +78,11 @@ public:
     // The selected skin's name as the list gives it: at most 39 characters, empty without one.
     std::string skinText() const;
 
+    // The Master's times for a move as the list shows them, and the chosen one.
+    static std::vector<std::string> masterTimeTexts();
+    int masterTimeSelection() const { return m_masterTime; }
+    void selectMasterTime(int index);
+
     // OK in normal mode.
     OptionsAccepted accept() const;
     // OK in skin-choice mode: the skin to try, empty when there was none to choose.
@@ -92,6 +98,7 @@ private:
     std::map<int, bool> m_disabled;
     std::vector<std::string> m_skins;
     int m_skinSelection = -1;
+    int m_masterTime = 0;
 };
 
 // The longest skin name a setting or the list hands on.

@@ -13,6 +13,7 @@ SkinMessage strengthMessage(ai::SkillLevel skill) {
         case ai::SkillLevel::Normal:
             return SkinMessage::MsgNormal;
         case ai::SkillLevel::Good:
+        case ai::SkillLevel::Master:
             break;
     }
     return SkinMessage::MsgGood;

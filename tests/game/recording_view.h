@@ -39,6 +39,7 @@ public:
     std::map<std::string, bool, std::less<>> groups;
     std::deque<Posted> posted;
     int wakes = 0;
+    int withdrawals = 0;
     // The animation speed in force at each placing animation, read from the session's options.
     const GameOptions* options = nullptr;
     std::vector<int> placingSpeeds;
@@ -113,6 +114,7 @@ public:
         ++wakes;
         log.push_back("wake");
     }
+    void withdrawComputer() override { ++withdrawals; }
 
 private:
     // Writes to this view's messages, also once the view is assigned a fresh one.

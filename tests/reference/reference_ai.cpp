@@ -57,6 +57,7 @@ int lineScore(const Board& board, Move a, int dx, int dy, Side s, Side mover, Mo
     if (s != mover && score > 0) {
         switch (skill) {
             case SkillLevel::Good:
+            case SkillLevel::Master:  // never asked: the reference plays the instant levels
                 score -= blocked ? 1 : 0;
                 break;
             case SkillLevel::Normal:

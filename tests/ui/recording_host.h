@@ -35,6 +35,7 @@ public:
     int pixelUpdates = 0;
     int newGameResets = 0;
     int wakes = 0;
+    int withdrawals = 0;
     bool answer = true;
     std::function<void()> onAsk;  // runs while a question is open
     bool miniMapVisible = true;
@@ -117,6 +118,7 @@ public:
         ++wakes;
         log.push_back("wake");
     }
+    void withdrawComputer() override { ++withdrawals; }
     void quitSoon() override { log.push_back("quit"); }
     void minimise() override { log.push_back("minimise"); }
     void showHelp() override { log.push_back("help"); }

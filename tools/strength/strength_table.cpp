@@ -57,6 +57,8 @@ const char* levelName(ai::SkillLevel level) {
             return "Normal";
         case ai::SkillLevel::Good:
             return "Good";
+        case ai::SkillLevel::Master:
+            return "Master";
     }
     return "?";
 }

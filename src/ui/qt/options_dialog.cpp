@@ -162,6 +162,13 @@ void OptionsDialog::build() {
         m_skinList->addItem(QString::fromStdString(name));
     }
     m_skinList->setCurrentIndex(m_state.skinSelection());
+    auto* masterTime = static_cast<QComboBox*>(control(options_id::MasterTime));
+    for (const std::string& text : OptionsDialogState::masterTimeTexts()) {
+        masterTime->addItem(QString::fromStdString(text));
+    }
+    masterTime->setCurrentIndex(m_state.masterTimeSelection());
+    connect(masterTime, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_state.selectMasterTime(index); });
     connect(m_skinList, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_state.selectSkin(index);
         const QSignalBlocker quiet(m_skinList);
