@@ -22,6 +22,7 @@ enum class Command : std::uint16_t {
     SkillEasy = 40050,
     SkillNormal = 40051,
     SkillGood = 40052,
+    SkillMaster = 40053,
     Undo = 40070,
     Redo = 40071,
     Hint = 40072,
