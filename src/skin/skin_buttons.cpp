@@ -19,7 +19,7 @@ struct Operation {
     Command command;
 };
 
-constexpr std::array<Operation, 18> kOperations{{
+constexpr std::array<Operation, 19> kOperations{{
     {"QUIT", Command::Quit},
     {"NEW", Command::NewGame},
     {"UNDO", Command::Undo},
@@ -37,6 +37,7 @@ constexpr std::array<Operation, 18> kOperations{{
     {"EASY", Command::SkillEasy},
     {"NORMAL", Command::SkillNormal},
     {"GOOD", Command::SkillGood},
+    {"MASTER", Command::SkillMaster},
     {"MINIMIZE", Command::Minimize},
 }};
 

@@ -34,6 +34,7 @@ SkinIni::SkinIni(std::string_view text) {
             const std::size_t close = line.find(']', 1);
             currentSection =
                 line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+            m_sections.insert(currentSection);
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -58,6 +59,10 @@ std::string SkinIni::lookup(std::string_view section, std::string_view key,
                             std::string_view defaultValue, std::size_t capacity) const {
     const auto found = m_values.find(indexKey(section, key));
     return cut(found == m_values.end() ? defaultValue : std::string_view(found->second), capacity);
+}
+
+bool SkinIni::hasSection(std::string_view section) const {
+    return m_sections.contains(std::string(section));
 }
 
 }  // namespace tessarine::skin

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tessarine::skin {
 
@@ -31,11 +32,15 @@ public:
     std::string lookup(std::string_view section, std::string_view key,
                        std::string_view defaultValue, std::size_t capacity) const;
 
+    // Whether a section line names the section, keys or none under it.
+    bool hasSection(std::string_view section) const;
+
 private:
     // The section's length, a separator, the section and the key: no two pairs share a key.
     static std::string indexKey(std::string_view section, std::string_view key);
 
     std::unordered_map<std::string, std::string> m_values;
+    std::unordered_set<std::string> m_sections;
 };
 
 // The buffer sizes the game reads its values into: names and short values of 40 characters,

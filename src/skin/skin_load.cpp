@@ -195,17 +195,21 @@ void readMessages(const SkinIni& ini, SkinPictures& pictures, LoadedSkin& skin) 
     for (std::size_t m = 0; m < kSkinMessageSections.size(); ++m) {
         const KeyReader keys(ini, kSkinMessageSections[m]);
         SkinMessageKeys& message = skin.messages[m];
+        // A skin drawn before a message existed leaves its section out: the message then has no
+        // shape and the skin is still whole. Once written, it must be as sound as any other.
+        const bool absent = isOptionalMessage(static_cast<SkinMessage>(m)) &&
+                            !ini.hasSection(kSkinMessageSections[m]);
         keys.point("MaskPosition", "0,0", message.maskPosition);
         keys.point("BmpPosition", "0,0", message.bmpPosition);
         keys.point("Position", "0,0", message.position);
         keys.number("Width", "0", message.width);
         keys.number("Height", "0", message.height);
         message.shape.reset();
-        if (masks) {
+        if (masks && !absent) {
             message.shape = pictures.maskPiece(*masks, message.maskPosition, message.width,
                                                message.height, kExactTolerance, message.position);
         }
-        if (!message.shape) {
+        if (!message.shape && !absent) {
             skin.SkinComplete = false;
         }
         message.shown = false;

@@ -272,6 +272,9 @@ TEST(SkinButtonsTest, OperationAndTypeNamesCompareExactly) {
     EXPECT_EQ(operationCommand("STARTTOURNAMENT"), std::optional<std::uint16_t>(40110));
     EXPECT_EQ(operationCommand("MINIMIZE"), std::optional<std::uint16_t>(40090));
     EXPECT_EQ(operationCommand("COMPUTER2"), std::optional<std::uint16_t>(40009));
+    EXPECT_EQ(operationCommand("GOOD"), std::optional<std::uint16_t>(40052));
+    EXPECT_EQ(operationCommand("MASTER"), std::optional<std::uint16_t>(40053));
+    EXPECT_FALSE(operationCommand("Master"));
     EXPECT_FALSE(operationCommand("new"));
     EXPECT_FALSE(operationCommand("NEW "));
     EXPECT_EQ(groupTypeNamed("Exclusive"), GroupType::Exclusive);

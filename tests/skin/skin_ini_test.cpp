@@ -59,6 +59,16 @@ TEST(SkinIniTest, LooksUpValuesByTheDescriptionsRules) {
     }
 }
 
+TEST(SkinIniTest, KnowsWhichSectionsTheDescriptionNames) {
+    const SkinIni ini("k=v\n[Empty]\n[A] note\nk=v\n[Open\n [Blank]\nx=[Value]\n");
+    for (const std::string_view named : {"Empty", "A", "Open"}) {
+        EXPECT_TRUE(ini.hasSection(named)) << named;
+    }
+    for (const std::string_view unnamed : {"a", "A] note", "Blank", "Value", "Absent"}) {
+        EXPECT_FALSE(ini.hasSection(unnamed)) << unnamed;
+    }
+}
+
 struct NumbersCase {
     std::string text;
     int expectedCount;

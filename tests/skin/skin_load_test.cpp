@@ -186,6 +186,32 @@ TEST_F(SkinLoadTest, OnlyMissingShapePicturesMakeTheSkinIncomplete) {
     EXPECT_FALSE(skin.mainShape || skin.mainDragHandle || skin.mainOutline);
 }
 
+// Skins drawn for three strengths have no [MsgMaster]: they stay whole, with no Master message
+// to show. A skin that has it loads it like any other message, and the next skin without it
+// does not keep its shape.
+TEST_F(SkinLoadTest, TheMasterMessageIsOptionalButLoadedWhenThere) {
+    const auto master = static_cast<std::size_t>(SkinMessage::MsgMaster);
+    std::map<std::string, Bytes> files = minimalSkin();
+    writeSkin("Three", files);
+    files["skin.ini"] = bytesOf(std::string(kMinimalIni) +
+                                "[MsgMaster]\nPosition=20,12\nWidth=6\nHeight=4\nMaxFrame=2\n");
+    writeSkin("Four", files);
+
+    LoadedSkin skin;
+    for (const std::string name : {"Three", "Four", "Three"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(load(skin, name), SkinLoadResult::Loaded);
+        EXPECT_TRUE(skin.SkinComplete);
+        if (name == "Four") {
+            EXPECT_EQ(skin.messages[master].shape, Region({20, 12, 26, 16}));
+            EXPECT_EQ(skin.messages[master].maxFrame, 2);
+        } else {
+            EXPECT_FALSE(skin.messages[master].shape);
+            EXPECT_EQ(skin.messages[master].width, 0);
+        }
+    }
+}
+
 TEST_F(SkinLoadTest, SkinWithoutDescriptionOrArchiveIsNotFoundAndChangesNothing) {
     std::map<std::string, Bytes> files = minimalSkin();
     files.erase("skin.ini");

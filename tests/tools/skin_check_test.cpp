@@ -68,6 +68,55 @@ TEST(SkinCheckTest, ReportsWhatTheGameWouldMiss) {
     }
 }
 
+// Skins drawn for three strengths have neither the Master button nor its message, which is no
+// fault; one without the other is.
+TEST(SkinCheckTest, TheMasterStrengthNeedsItsButtonAndItsMessage) {
+    struct Case {
+        const char* what;
+        const char* operation;
+        bool message;
+        const char* warning;  // none: no warning speaks of Master
+    };
+    const std::vector<Case> cases = {
+        {"three strengths", "GOOD", false, nullptr},
+        {"four strengths", "MASTER", true, nullptr},
+        {"button without message", "MASTER", false,
+         "a button's Operation is MASTER but there is no [MsgMaster]"},
+        {"message without button", "GOOD", true,
+         "[MsgMaster] is there but no button's Operation is MASTER"},
+    };
+    skin::test::TempFolder base;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        skin::test::ArchiveEntries entries = pictures();
+        std::string ini = std::string(
+                              "[XOSkin]\nWidth=32\nHeight=32\n"
+                              "[ButtonsGroups]\nNumber=1\n"
+                              "[ButtonsGroup1]\nName=ComputerLevel\nNumber=1\n"
+                              "[Button1Group1]\nWidth=4\nHeight=4\nOperation=") +
+                          c.operation + "\n";
+        if (c.message) {
+            ini += "[MsgMaster]\nPosition=8,8\nWidth=6\nHeight=4\n";
+        }
+        entries.emplace_back("skin.ini", bytesOf(ini));
+        ASSERT_TRUE(skin::test::writeArchive(base.path() / "Skins" / "Level.skn", entries));
+
+        const CheckReport report = checkSkin(base.path(), "Level");
+        EXPECT_TRUE(report.loadable);
+        EXPECT_EQ(anyContains(report.facts, "no [MsgMaster]: the Level plate offers three"),
+                  !c.message);
+        EXPECT_EQ(anyContains(report.facts, "[MsgMaster] 6x4 at 8,8"), c.message);
+        EXPECT_FALSE(anyContains(report.warnings, "Operation \"MASTER\" is unknown"));
+        EXPECT_FALSE(anyContains(report.warnings, "[MsgMaster] has no size"));
+        const bool masterWarned =
+            anyContains(report.warnings, "MASTER") || anyContains(report.warnings, "MsgMaster");
+        EXPECT_EQ(masterWarned, c.warning != nullptr);
+        if (c.warning) {
+            EXPECT_TRUE(anyContains(report.warnings, c.warning));
+        }
+    }
+}
+
 TEST(SkinCheckTest, MissingMasksOrDescriptionMakeTheSkinUnloadable) {
     skin::test::TempFolder base;
     skin::test::ArchiveEntries entries = pictures();

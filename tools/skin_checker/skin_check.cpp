@@ -15,12 +15,14 @@
 #include "skin/skin_pictures.h"
 #include "skin/window_shapes.h"
 #include "vocabulary/button_group_names.h"
+#include "vocabulary/commands.h"
 
 namespace tessarine::skin_check {
 
 namespace {
 
 using namespace tessarine::skin;
+using game::Command;
 
 // Beyond these cells the field drawing cannot paint a sprite transparently.
 constexpr std::int32_t kPaintCells = 15;
@@ -50,6 +52,7 @@ public:
         glyphRows();
         messages();
         buttons();
+        masterStrength();
         cursors();
         toolTip();
         windowShapes();
@@ -218,6 +221,10 @@ private:
         for (std::size_t m = 0; m < m_skin.messages.size(); ++m) {
             const SkinMessageKeys& message = m_skin.messages[m];
             const std::string_view section = kSkinMessageSections[m];
+            if (isOptionalMessage(static_cast<SkinMessage>(m)) && !m_ini.hasSection(section)) {
+                fact(text("no [", section, "]: ", absentMeaning(static_cast<SkinMessage>(m))));
+                continue;
+            }
             fact(text("[", section, "] ", message.width, "x", message.height, " at ",
                       pointText(message.position), ", ", message.maxFrame, " frame(s)"));
             if (message.width <= 0 || message.height <= 0) {
@@ -264,6 +271,36 @@ private:
                 warn(text("no button group named \"", name,
                           "\": the game cannot enable, disable or show it"));
             }
+        }
+    }
+
+    // What a skin without the message offers; a skin drawn before the message existed.
+    static std::string_view absentMeaning(SkinMessage message) {
+        if (message == SkinMessage::MsgMaster) {
+            return "the Level plate offers three strengths";
+        }
+        return "the message never shows";
+    }
+
+    // The Master strength needs both its button and its message: a skin with one of them shows
+    // a strength it cannot choose, or lets it be chosen without ever telling it.
+    void masterStrength() {
+        bool button = false;
+        for (const ButtonGroup& group : m_skin.buttons.groups) {
+            for (const SkinButton& b : group.buttons) {
+                button = button || b.command == static_cast<std::uint16_t>(Command::SkillMaster);
+            }
+        }
+        const bool message = m_ini.hasSection(
+            kSkinMessageSections[static_cast<std::size_t>(SkinMessage::MsgMaster)]);
+        if (button && !message) {
+            warn(
+                "a button's Operation is MASTER but there is no [MsgMaster]: the Master "
+                "strength, once chosen, has no message to show");
+        } else if (message && !button) {
+            warn(
+                "[MsgMaster] is there but no button's Operation is MASTER: the Master strength "
+                "can be chosen only in the Options dialog");
         }
     }
 

@@ -150,27 +150,40 @@ void layoutControlColumn(SkinDesign& design, QPoint origin, int width) {
     y += 34;
 
     // The computer's strength: the buttons choose it; while the computer plays, a lit plate
-    // around one of them tells it.
-    design.panels.push_back(QRect(x, y, width, 64));
-    captions.push_back(
-        {QRect(x + 10, y + 3, 60, 18), "Level", 12, true, Qt::AlignLeft | Qt::AlignVCenter});
-    // Only one level plate shows at a time, so a gap need only hold one ring and some air.
+    // around one of them tells it. Four labels as long as "Normal" and "Master" are too wide for
+    // a quarter of the column at a readable size, so the buttons stand two by two, the caption
+    // beside them.
+    const int levelHeight = 72;
+    design.panels.push_back(QRect(x, y, width, levelHeight));
+    const int captionWidth = 46;
+    captions.push_back({QRect(x + 8, y, captionWidth, levelHeight), "Level", 12, true,
+                        Qt::AlignLeft | Qt::AlignVCenter});
+    // Only one level plate shows at a time, so a gap need only hold one ring and some air; the
+    // plates keep a margin inside the panel and clear of the caption.
     const int margin = ring + 2;
     const int gap = ring + 3;
-    const int level = (width - 2 * margin - 2 * gap) / 3;
-    const QRect easy(x + margin, y + 29, level, 24);
-    const QRect normal(x + (width - level) / 2, y + 29, level, 24);
-    const QRect good(x + width - margin - level, y + 29, level, 24);
+    const int left = x + 8 + captionWidth + ring;
+    const int level = (x + width - margin - left - gap) / 2;
+    const int right = x + width - margin - level;
+    const int top = y + (levelHeight - 2 * 24 - gap) / 2;
+    const int bottom = top + 24 + gap;
+    const QRect easy(left, top, level, 24);
+    const QRect normal(right, top, level, 24);
+    const QRect good(left, bottom, level, 24);
+    const QRect master(right, bottom, level, 24);
     design.groups.push_back(
         {"ComputerLevel",
          "Radio",
          {button("Easy", "EASY", "Easy", "The computer plays easy", easy),
           button("Normal", "NORMAL", "Normal", "The computer plays well", normal),
-          button("Good", "GOOD", "Good", "The computer plays its best", good)}});
+          button("Good", "GOOD", "Good", "The computer plays its best", good),
+          button("Master", "MASTER", "Master", "The computer plays hardest, taking time",
+                 master)}});
     messages.push_back(plate(design, "MsgEasy", easy, "Easy"));
     messages.push_back(plate(design, "MsgNormal", normal, "Normal"));
     messages.push_back(plate(design, "MsgGood", good, "Good"));
-    y += 72;
+    messages.push_back(plate(design, "MsgMaster", master, "Master"));
+    y += levelHeight + 8;
 
     // The mode of play, the tournament score and the tournament button.
     const QRect mode(x, y, width, 22);
@@ -193,10 +206,10 @@ void layoutControlColumn(SkinDesign& design, QPoint origin, int width) {
 }
 
 void sortMessages(SkinDesign& design) {
-    static constexpr std::array<std::string_view, 17> kOrder{
-        "MsgFocus",      "MsgPressNew", "MsgXWon",     "MsgOWon",   "MsgXMove",   "MsgOMove",
-        "MsgTournament", "MsgTraining", "MsgEasy",     "MsgNormal", "MsgGood",    "MsgScore",
-        "MsgNetPlay",    "MsgXHuman",   "MsgXNetPlay", "MsgOHuman", "MsgONetPlay"};
+    static constexpr std::array<std::string_view, 18> kOrder{
+        "MsgFocus",      "MsgPressNew", "MsgXWon",     "MsgOWon",   "MsgXMove",    "MsgOMove",
+        "MsgTournament", "MsgTraining", "MsgEasy",     "MsgNormal", "MsgGood",     "MsgScore",
+        "MsgNetPlay",    "MsgXHuman",   "MsgXNetPlay", "MsgOHuman", "MsgONetPlay", "MsgMaster"};
     const auto rank = [](const MessageSpec& m) {
         return std::find(kOrder.begin(), kOrder.end(), m.section) - kOrder.begin();
     };

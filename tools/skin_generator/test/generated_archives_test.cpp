@@ -238,11 +238,10 @@ TEST_P(SkinArchive, ButtonsCoverEveryOperationAndTheGroupsTheGameAddresses) {
     const auto images = picture("ButtonsGroups", "ButtonsBmp");
     const auto masks = picture("ButtonsGroups", "ButtonsFrameBmp");
     const std::set<std::string> kOperations{
-        "QUIT",           "NEW",       "UNDO",    "REDO",
-        "COMPUTER1",      "COMPUTER2", "HUMAN1",  "HUMAN2",
-        "HINT",           "OPTIONS",   "PLAYBYX", "PLAYBYO",
-        "EASY",           "NORMAL",    "GOOD",    "STARTTOURNAMENT",
-        "STOPTOURNAMENT", "MINIMIZE"};
+        "QUIT",    "NEW",    "UNDO", "REDO",    "COMPUTER1",       "COMPUTER2",
+        "HUMAN1",  "HUMAN2", "HINT", "OPTIONS", "PLAYBYX",         "PLAYBYO",
+        "EASY",    "NORMAL", "GOOD", "MASTER",  "STARTTOURNAMENT", "STOPTOURNAMENT",
+        "MINIMIZE"};
     std::set<std::string> operations;
     std::set<std::string> groups;
     const int groupCount = ini().number("ButtonsGroups", "Number");
@@ -377,7 +376,7 @@ int channelDistance(tessarine::skin::Pixel a, tessarine::skin::Pixel b) {
 // out beyond its button: it must, on every side, in colours that stand out from the window.
 TEST_P(SkinAsLoaded, PlatesAreLitAroundTheirButtonsOnEverySide) {
     using tessarine::skin::SkinMessage;
-    const std::array<std::pair<SkinMessage, const char*>, 7> kPlates{{
+    const std::array<std::pair<SkinMessage, const char*>, 8> kPlates{{
         {SkinMessage::MsgXHuman, "XHuman"},
         {SkinMessage::MsgXNetPlay, "XComputer"},
         {SkinMessage::MsgOHuman, "OHuman"},
@@ -385,6 +384,7 @@ TEST_P(SkinAsLoaded, PlatesAreLitAroundTheirButtonsOnEverySide) {
         {SkinMessage::MsgEasy, "Easy"},
         {SkinMessage::MsgNormal, "Normal"},
         {SkinMessage::MsgGood, "Good"},
+        {SkinMessage::MsgMaster, "Master"},
     }};
     ASSERT_TRUE(m_skin.mainPicture && m_skin.messagePicture);
     for (const auto& [which, name] : kPlates) {
