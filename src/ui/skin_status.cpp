@@ -12,8 +12,10 @@ SkinMessage strengthMessage(ai::SkillLevel skill) {
             return SkinMessage::MsgEasy;
         case ai::SkillLevel::Normal:
             return SkinMessage::MsgNormal;
-        case ai::SkillLevel::Good:
         case ai::SkillLevel::Master:
+            // A skin drawn for three strengths has no such message and shows none.
+            return SkinMessage::MsgMaster;
+        case ai::SkillLevel::Good:
             break;
     }
     return SkinMessage::MsgGood;

@@ -140,5 +140,49 @@ TEST_F(ComputerTurnTest, EscStopsTwoComputersAndTheAnswerInFlightIsDropped) {
     EXPECT_EQ(session->moves().top(), 3);
 }
 
+// The Master searches for its whole time; a withdrawn turn or a newer request ends the search
+// under way at once (its answer is refused as stale when the game moved on), and the session
+// withdraws the computer's turn whenever the position it was asked about is gone.
+TEST_F(ComputerTurnTest, AMasterSearchTheGameNoLongerWantsEndsAtOnce) {
+    open(PlayerKind::Human, PlayerKind::Computer, ai::SkillLevel::Master);
+    pump();
+    session->clickCell({0, 0});
+    ASSERT_EQ(view.wakes, 1);
+    view.wakes = 0;
+    ComputerRequest request = makeComputerRequest(*session);
+    EXPECT_EQ(request.skill, ai::SkillLevel::Master);
+    EXPECT_EQ(request.masterTime, std::chrono::milliseconds(session->options().masterMoveMs));
+
+    // Whether the thread took the long search before the withdrawal or not, an answer comes
+    // within a minute only if a search under way is given up.
+    request.masterTime = std::chrono::hours(1);
+    computer.wake(request);
+    computer.withdraw();
+    request.masterTime = std::chrono::milliseconds(200);
+    computer.wake(request);
+    const auto answer = answers.pop(60s);
+    ASSERT_TRUE(answer.has_value()) << "the search under way was not given up";
+    EXPECT_TRUE(session->placeComputerMove(answer->ticket, answer->cell));
+
+    const int withdrawalsBefore = view.withdrawals;
+    session->undoMove();
+    EXPECT_GT(view.withdrawals, withdrawalsBefore);
+}
+
+// Abandoned before or during its search, the Master answers at once with a cell it may play.
+TEST(ComputerChooser, AnAbandonedMasterSearchAnswersAtOnce) {
+    ai::LcgRandom random{7};
+    ComputerChooser chooser(random);
+    ComputerPosition position;
+    position.skill = ai::SkillLevel::Master;
+    position.side = board::Side::O;
+    position.board.setCell(0, 0, CellValue::X);
+    position.progress.movesMade = 1;
+    position.masterTime = std::chrono::hours(1);
+    const std::atomic<bool> abandon{true};
+    const Move cell = chooser.choose(position, &abandon);
+    EXPECT_EQ(position.board.cellAt(cell.x, cell.y), CellValue::Empty);
+}
+
 }  // namespace
 }  // namespace tessarine::game

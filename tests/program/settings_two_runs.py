@@ -46,8 +46,9 @@ def choose(display):
     display.window("Options")
     # The tab bar has the focus. Game: the computer moves first, skill Good.
     display.keys("Right", "Tab", "space", "Tab", "Tab", "Tab", "Tab", "space")
-    # Back to the tab bar past OK, Cancel and Help. Visualization: no advisor, no animation.
-    display.keys("Tab", "Tab", "Tab", "Tab", "Left")
+    # Back to the tab bar past Master, the Master's time, OK, Cancel and Help. Visualization: no
+    # advisor, no animation.
+    display.keys(*["Tab"] * 6, "Left")
     display.keys("Tab", "space", "Tab", "Tab", "Tab", "Tab", "space")
     # Sound: no button sounds.
     display.keys(*["Tab"] * 7, "Right", "Right", "Right", "Right")

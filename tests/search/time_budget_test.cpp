@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 
 #include "search/time_budget.h"
@@ -37,6 +38,21 @@ TEST(TimeBudget, StopsAtTheFirstReadingPastTheDeadline) {
     nodesUntilStopped(budget, 1000);
     budget.widen();
     EXPECT_FALSE(budget.stopped());
+}
+
+// Another thread abandons the search: seen at the next reading of the clock, and widening the
+// deadline does not bring the search back.
+TEST(TimeBudget, AnAbandonedSearchStopsAndStaysStopped) {
+    std::atomic<bool> abandon{false};
+    TimeBudget budget;
+    budget.start(std::chrono::hours(1), &abandon);
+    EXPECT_EQ(nodesUntilStopped(budget, 1000), 0);
+    abandon = true;
+    EXPECT_GT(nodesUntilStopped(budget, 1000), 0);
+    budget.widen();
+    EXPECT_TRUE(budget.stopped());
+    budget.start(std::chrono::hours(1), &abandon);
+    EXPECT_TRUE(budget.stopped());
 }
 
 }  // namespace

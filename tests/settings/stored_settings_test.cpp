@@ -30,6 +30,7 @@ std::string describe(const StoredSettings& s) {
     return "Skin=" + s.skin + " X=" + kind(s.session.playerKinds[0]) +
            " O=" + kind(s.session.playerKinds[1]) + " Speed=" + std::to_string(o.animationSpeed) +
            " Skill=" + std::to_string(static_cast<int>(s.session.skill)) +
+           " MasterMs=" + std::to_string(o.masterMoveMs) +
            " Advisor=" + on(o.advisor) + " Sound=" + on(snd.sound) + on(snd.victory) +
            on(snd.loss) + on(snd.end) + on(snd.move) + on(snd.buttonPressed) + on(snd.newChampion) +
            " AskQuit=" + on(o.askQuit) + " AskNewGame=" + on(o.askNewGame) +
@@ -52,12 +53,13 @@ StoredSettings changedSettings() {
     StoredSettings s;
     s.skin = "Night \"Owl\" \\ 2";
     s.session.playerKinds = {PlayerKind::Computer, PlayerKind::Human};
-    s.session.skill = ai::SkillLevel::Good;
+    s.session.skill = ai::SkillLevel::Master;
     s.session.options = {.showDanger = false,
                          .askNewGame = true,
                          .askQuit = true,
                          .advisor = false,
-                         .animationSpeed = 3};
+                         .animationSpeed = 3,
+                         .masterMoveMs = 10000};
     s.sounds = {.sound = false,
                 .victory = true,
                 .loss = false,
@@ -126,7 +128,14 @@ TEST_F(SettingsTest, EachStoredValueReadsByItsRule) {
          [](StoredSettings& s) { s.session.skill = ai::SkillLevel::Good; }},
         {R"("Computer Skill"=dword:00000001)",
          [](StoredSettings& s) { s.session.skill = ai::SkillLevel::Normal; }},
+        {R"("Computer Skill"=dword:00000003)",
+         [](StoredSettings& s) { s.session.skill = ai::SkillLevel::Master; }},
+        {R"("Computer Skill"=dword:00000004)", none},
         {R"("Computer Skill"=dword:00000005)", none},
+        {R"("MasterMoveMs"=dword:00001388)",
+         [](StoredSettings& s) { s.session.options.masterMoveMs = 5000; }},
+        {R"("MasterMoveMs"=dword:000004d2)", none},
+        {R"("MasterMoveMs"=dword:00000000)", none},
         {R"("Advisor"="0")", none},
         {R"("Advisor"=hex:00,00,00,00)", none},
         {R"("Advisor"=dword:00000000)",
@@ -226,7 +235,8 @@ TEST_F(SettingsTest, SavedSettingsLoadBackWithTheirTypesInTheirOrder) {
                                    "\"AskQuit\"=dword:00000001\n"
                                    "\"AskNewGame\"=dword:00000001\n"
                                    "\"Show Danger\"=dword:00000000\n"
-                                   "\"Computer Skill\"=dword:00000002\n"
+                                   "\"Computer Skill\"=dword:00000003\n"
+                                   "\"MasterMoveMs\"=dword:00002710\n"
                                    "\"IP\"=\"10.0.0.2\"\n"
                                    "\"Host\"=\"peer.example\"\n"
                                    "\"ConnectionType\"=\"Client\"\n"
@@ -285,6 +295,7 @@ TEST_F(SettingsTest, SavingOverAnOldFileKeepsItsKeysValuesAndOrder) {
               "\"AskNewGame\"=dword:00000000\n"
               "\"Show Danger\"=dword:00000001\n"
               "\"Computer Skill\"=dword:00000000\n"
+              "\"MasterMoveMs\"=dword:000003e8\n"
               "\"IP\"=\"127.0.0.1\"\n"
               "\"Host\"=\"localhost\"\n"
               "\"ConnectionType\"=\"Server\"\n"
@@ -397,6 +408,7 @@ TEST(SettingsCalls, LoadAndSaveAskTheStoreInTheGamesOrder) {
                                         "read AskQuit",
                                         "read AskNewGame",
                                         "read Show Danger",
+                                        "read MasterMoveMs",
                                         "read IP",
                                         "read Host",
                                         "read ConnectionType",
@@ -433,6 +445,7 @@ TEST(SettingsCalls, LoadAndSaveAskTheStoreInTheGamesOrder) {
                                         "write AskNewGame=0",
                                         "write Show Danger=1",
                                         "write Computer Skill=0",
+                                        "write MasterMoveMs=1000",
                                         "write IP=127.0.0.1",
                                         "write Host=localhost",
                                         "write ConnectionType=Server",

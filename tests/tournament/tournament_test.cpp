@@ -123,6 +123,23 @@ TEST_F(TournamentTest, StartingAsksTheNameThenStartsAGameWithoutHelp) {
     EXPECT_EQ(session->playerKind(board::Side::O), PlayerKind::Computer);
 }
 
+// Champions are ranked at Easy, Normal and Good: a tournament asked for against the Master is
+// played, and recorded, at Good, and the Level plate says so; the name box refused keeps Master.
+TEST_F(TournamentTest, ATournamentAgainstTheMasterIsPlayedAtGood) {
+    openTournamentGame();
+    session->setSkill(ai::SkillLevel::Master);
+    tournament->startTournament();
+    tournament->nameChosen(std::nullopt);
+    EXPECT_EQ(session->skill(), ai::SkillLevel::Master);
+
+    startAs("Ida");
+    EXPECT_TRUE(tournament->tournamentRuns());
+    EXPECT_EQ(session->skill(), ai::SkillLevel::Good);
+    EXPECT_EQ(tournament->current().skill, static_cast<std::uint8_t>(ai::SkillLevel::Good));
+    EXPECT_TRUE(view.shown(SkinMessage::MsgGood));
+    EXPECT_FALSE(view.shown(SkinMessage::MsgMaster));
+}
+
 // Two wins then a loss: the totals, streaks and score, and the loser opening each next game.
 TEST_F(TournamentTest, GamesAreTalliedAndTheLoserOpensTheNext) {
     openTournamentGame();

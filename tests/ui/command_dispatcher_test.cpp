@@ -99,6 +99,12 @@ TEST(CommandDispatcher, ButtonsFollowTheGame) {
     EXPECT_FALSE(f.host.logged(press(Command::PlayAsX)));
     EXPECT_FALSE(f.host.logged(press(Command::PlayAsO)));
     EXPECT_TRUE(f.host.logged(press(Command::SkillGood)));
+
+    f.commands->run(Command::SkillMaster);
+    EXPECT_EQ(f.session->skill(), ai::SkillLevel::Master);
+    f.host.log.clear();
+    f.commands->syncButtons();
+    EXPECT_TRUE(f.host.logged(press(Command::SkillMaster)));
 }
 
 // Between two humans the board and the map are hidden while the options are open and the

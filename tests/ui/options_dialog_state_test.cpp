@@ -156,6 +156,34 @@ TEST(OptionsDialogState, ClicksChangeTheValuesOkTakes) {
     EXPECT_TRUE(ok.sounds.victory);
 }
 
+// The Master is the fourth strength; its time for a move is a list of its own, kept whatever the
+// strength.
+TEST(OptionsDialogState, TheMasterAndItsTimePerMove) {
+    int page = 0;
+    OptionsStart start;
+    start.skill = ai::SkillLevel::Master;
+    start.options.masterMoveMs = 5000;
+    OptionsDialogState state(OptionsMode::Normal, page, start, skins());
+    EXPECT_TRUE(state.checked(id::SkillMaster));
+    EXPECT_FALSE(state.checked(id::SkillGood));
+    const std::vector<std::string> texts = OptionsDialogState::masterTimeTexts();
+    EXPECT_EQ(texts, (std::vector<std::string>{"0.5 s", "1 s", "2 s", "5 s", "10 s", "30 s"}));
+    EXPECT_EQ(texts[static_cast<std::size_t>(state.masterTimeSelection())], "5 s");
+    EXPECT_EQ(state.accept().masterMoveMs, 5000u);
+
+    state.selectMasterTime(0);
+    state.selectMasterTime(99);  // not in the list: the choice stays
+    state.click(id::SkillNormal);
+    const OptionsAccepted ok = state.accept();
+    EXPECT_EQ(ok.masterMoveMs, 500u);
+    EXPECT_NE(std::ranges::find(ok.commands, Command::SkillNormal), ok.commands.end());
+    EXPECT_EQ(std::ranges::find(ok.commands, Command::SkillMaster), ok.commands.end());
+
+    state.click(id::SkillMaster);
+    const std::vector<Command> master = state.accept().commands;
+    EXPECT_NE(std::ranges::find(master, Command::SkillMaster), master.end());
+}
+
 TEST(OptionsDialogState, UncheckingSoundGraysTheEventsButKeepsTheirChecks) {
     int page = 0;
     OptionsStart start;
@@ -185,7 +213,7 @@ TEST(OptionsDialogState, FixedChoicesAreGrayAndStayAsTheyAre) {
         start.skill = ai::SkillLevel::Normal;
         OptionsDialogState state(OptionsMode::Normal, page, start, skins());
         for (int fixed : {id::ComputerFirst, id::ComputerSecond, id::SkillEasy, id::SkillNormal,
-                          id::SkillGood}) {
+                          id::SkillGood, id::SkillMaster}) {
             EXPECT_FALSE(state.enabled(fixed)) << fixed;
         }
         state.click(id::SkillGood);
