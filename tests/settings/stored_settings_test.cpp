@@ -30,11 +30,11 @@ std::string describe(const StoredSettings& s) {
     return "Skin=" + s.skin + " X=" + kind(s.session.playerKinds[0]) +
            " O=" + kind(s.session.playerKinds[1]) + " Speed=" + std::to_string(o.animationSpeed) +
            " Skill=" + std::to_string(static_cast<int>(s.session.skill)) +
-           " MasterMs=" + std::to_string(o.masterMoveMs) +
-           " Advisor=" + on(o.advisor) + " Sound=" + on(snd.sound) + on(snd.victory) +
-           on(snd.loss) + on(snd.end) + on(snd.move) + on(snd.buttonPressed) + on(snd.newChampion) +
-           " AskQuit=" + on(o.askQuit) + " AskNewGame=" + on(o.askNewGame) +
-           " Danger=" + on(o.showDanger) + " IP=" + s.connection.ip + " Host=" + s.connection.host +
+           " MasterMs=" + std::to_string(o.masterMoveMs) + " Advisor=" + on(o.advisor) +
+           " Sound=" + on(snd.sound) + on(snd.victory) + on(snd.loss) + on(snd.end) + on(snd.move) +
+           on(snd.buttonPressed) + on(snd.newChampion) + " AskQuit=" + on(o.askQuit) +
+           " AskNewGame=" + on(o.askNewGame) + " Danger=" + on(o.showDanger) +
+           " IP=" + s.connection.ip + " Host=" + s.connection.host +
            " Type=" + std::to_string(static_cast<int>(s.connection.type)) +
            " Engine=" + s.engines.path + " EngineX=" + on(s.engines.playsX) +
            " EngineO=" + on(s.engines.playsO) + " Turn=" + std::to_string(s.engines.turnMs) +
