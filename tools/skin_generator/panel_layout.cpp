@@ -167,9 +167,11 @@ void layoutControlColumn(SkinDesign& design, QPoint origin, int width) {
     const int right = x + width - margin - level;
     const int top = y + (levelHeight - 2 * 24 - gap) / 2;
     const int bottom = top + 24 + gap;
+    // The strengths rise down the columns, so Good stands where the right end of the row of
+    // three stood, and a player's (or a script's) click there still chooses it.
     const QRect easy(left, top, level, 24);
-    const QRect normal(right, top, level, 24);
-    const QRect good(left, bottom, level, 24);
+    const QRect normal(left, bottom, level, 24);
+    const QRect good(right, top, level, 24);
     const QRect master(right, bottom, level, 24);
     design.groups.push_back(
         {"ComputerLevel",
