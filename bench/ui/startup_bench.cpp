@@ -6,36 +6,19 @@
 #include <QApplication>
 #include <QPixmap>
 #include <filesystem>
-#include <string>
-#include <string_view>
 
 #include "app/game_core.h"
 #include "app/qt/field_window.h"
 #include "app/qt/qt_window_thread.h"
 #include "app/qt/window_roles.h"
 #include "board/board.h"
+#include "no_dialogs.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/mini_map_window.h"
 
 namespace {
-
-// The dialogs and the program's control, which start-up does not reach.
-struct NoDialogs : tessarine::ui::ProgramWindows, tessarine::ui::ProgramControl {
-    void showHelp() override {}
-    void showAbout() override {}
-    void openOptions(bool) override {}
-    void openInternetPlay() override {}
-    void openEngines() override {}
-    void openEngineLog() override {}
-    void saveGameRecord(std::string) override {}
-    void openGameRecord() override {}
-    void showRecordProblem(std::string_view) override {}
-    void quitSoon() override {}
-    void minimise() override {}
-    void focusMainWindow() override {}
-};
 
 void startupToFirstFrame(benchmark::State& state, const char* skinName) {
     const std::filesystem::path base = TESSARINE_ASSET_DIR;
@@ -54,7 +37,7 @@ void startupToFirstFrame(benchmark::State& state, const char* skinName) {
         tessarine::game::MiniMapPanelOf miniMapPanel(miniMap);
         tessarine::game::QuestionBoxes questions(window);
         tessarine::game::QtWindowThread thread;
-        NoDialogs dialogs;
+        tessarine::bench::NoDialogs dialogs;
         tessarine::app::GameCore game(
             skin, board, {field, panel, miniMapPanel, dialogs, dialogs, questions, thread});
         field.attach(game.presenter(), game.input(), game.commands());
