@@ -263,6 +263,13 @@ LoadOutcome GameSession::loadGame(std::span<const Move> moves) {
     }
     m_options.animationSpeed = animationSpeed;
     m_options.showDanger = showDanger;
+    // The whole game in sight, as far as the field holds it, and the map around the same.
+    if (!moves.empty()) {
+        const auto [left, right] = std::ranges::minmax(moves, {}, &Move::x);
+        const auto [bottom, top] = std::ranges::minmax(moves, {}, &Move::y);
+        m_view.centerViewOn({left.x + (right.x - left.x) / 2, bottom.y + (top.y - bottom.y) / 2});
+        m_view.centerMiniMapOnView();
+    }
 
     m_moves.setRedoLimit(m_moves.top());
     setUndoAvailable(m_moves.top() > 0);

@@ -145,6 +145,7 @@ void FieldPresenter::redraw(const FieldView& view) {
                             DangerMarks::Show);
     }
     show(m_picture.bounds());
+    m_host.miniMap.showFieldCells({view.viewLeft, view.viewTop, view.viewColumns, view.viewRows});
 }
 
 void FieldPresenter::scrollBy(std::int32_t columns, std::int32_t rows) {

@@ -49,6 +49,31 @@ std::optional<board::Move> miniMapPixelCell(const skin::MiniMapKeys& keys, const
                        clamp32(view.mapTop - floorDiv(pixel.y, keys.size))};
 }
 
+skin::Rect miniMapFrame(const skin::MiniMapKeys& keys, const MiniMapView& view,
+                        const FieldCells& cells) {
+    const skin::Point topLeft = miniMapCellPixel(keys, view, {cells.left, cells.top});
+    return {topLeft.x, topLeft.y,
+            clamp32(std::int64_t{topLeft.x} + std::int64_t{cells.columns} * keys.size),
+            clamp32(std::int64_t{topLeft.y} + std::int64_t{cells.rows} * keys.size)};
+}
+
+MiniMapView miniMapFollowing(const skin::MiniMapKeys& keys, const MiniMapView& view,
+                             const skin::Rect& area, const FieldCells& cells) {
+    if (keys.size <= 0) {
+        return view;
+    }
+    const skin::Rect frame = miniMapFrame(keys, view, cells);
+    if (frame.left >= area.left && frame.top >= area.top && frame.right <= area.right &&
+        frame.bottom <= area.bottom) {
+        return view;
+    }
+    const std::int64_t centreX = std::int64_t{cells.left} + cells.columns / 2;
+    const std::int64_t centreY = std::int64_t{cells.top} - cells.rows / 2;
+    const std::int64_t areaX = (std::int64_t{area.left} + area.right) / 2 / keys.size;
+    const std::int64_t areaY = (std::int64_t{area.top} + area.bottom) / 2 / keys.size;
+    return {clamp32(centreX - areaX), clamp32(centreY + areaY)};
+}
+
 bool dockTest(const skin::MiniMapKeys& keys, skin::Point miniMapTopLeft,
               skin::Point mainClientTopLeft) {
     const std::int64_t x = std::int64_t{miniMapTopLeft.x} + keys.dockPoint.x;

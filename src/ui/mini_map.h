@@ -18,6 +18,27 @@ struct MiniMapView {
     friend bool operator==(const MiniMapView&, const MiniMapView&) = default;
 };
 
+// The board cells the field shows: `columns` from `left` rightwards and `rows` from `top`
+// downwards (y falling), as the field's view holds them.
+struct FieldCells {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t columns = 0;
+    std::int32_t rows = 0;
+
+    friend bool operator==(const FieldCells&, const FieldCells&) = default;
+};
+
+// The map's pixels that the field's cells cover, for the frame that shows where the field is.
+skin::Rect miniMapFrame(const skin::MiniMapKeys& keys, const MiniMapView& view,
+                        const FieldCells& cells);
+
+// The map that keeps the field in sight as the game spreads: `view` itself while the field's
+// frame lies whole within `area` (the map's pixels), otherwise the map with the field's centre
+// at the area's centre. A Size of 0 or less leaves the view alone.
+MiniMapView miniMapFollowing(const skin::MiniMapKeys& keys, const MiniMapView& view,
+                             const skin::Rect& area, const FieldCells& cells);
+
 // The map centred on a cell: mapLeft = x - Width div (2 s), mapTop = y + Height div (2 s). A
 // Size of 0 or less (a skin without one) puts the cell at the top-left corner instead of
 // dividing by zero.

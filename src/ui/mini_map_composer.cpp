@@ -9,6 +9,11 @@ namespace tessarine::ui {
 
 namespace {
 
+skin::Region mapClip(const skin::LoadedSkin& skin, const skin::Rect& area) {
+    skin::Region clip{area};
+    return skin.miniMapArea ? clip.intersected(*skin.miniMapArea) : clip;
+}
+
 void paintDots(skin::Image& target, const skin::LoadedSkin& skin, const MiniMapView& view,
                const board::Board& board, const skin::Rect& area) {
     const std::int32_t s = skin.miniMap.size;
@@ -16,10 +21,7 @@ void paintDots(skin::Image& target, const skin::LoadedSkin& skin, const MiniMapV
         return;
     }
     // Without a map area (a skin missing its mask) the dots are clipped to the window only.
-    skin::Region clip{area};
-    if (skin.miniMapArea) {
-        clip = clip.intersected(*skin.miniMapArea);
-    }
+    const skin::Region clip = mapClip(skin, area);
     if (clip.isEmpty()) {
         return;
     }
@@ -46,6 +48,43 @@ void paintDots(skin::Image& target, const skin::LoadedSkin& skin, const MiniMapV
     }
 }
 
+// Dark on a light map, light on a dark one, judged by the map picture at the area's centre.
+skin::Pixel frameColour(const skin::LoadedSkin& skin) {
+    const skin::Rect area = skin.miniMapArea
+                                ? skin.miniMapArea->boundingRect()
+                                : skin::Rect{0, 0, skin.miniMap.width, skin.miniMap.height};
+    const skin::Pixel under =
+        skin.miniMapPicture
+            ? skin.miniMapPicture->pixel((area.left + area.right) / 2, (area.top + area.bottom) / 2)
+            : skin::kOpaqueBlack;
+    const int light = 3 * skin::redOf(under) + 6 * skin::greenOf(under) + skin::blueOf(under);
+    return light >= 1280 ? skin::argb(255, 0x40, 0x40, 0x40) : skin::argb(255, 0xF0, 0xF0, 0xF0);
+}
+
+void paintFieldFrame(skin::Image& target, const skin::LoadedSkin& skin, const MiniMapView& view,
+                     const FieldCells& field, const skin::Rect& area) {
+    if (skin.miniMap.size <= 0) {
+        return;
+    }
+    const skin::Rect frame = miniMapFrame(skin.miniMap, view, field);
+    const skin::Region clip = mapClip(skin, area);
+    const skin::Pixel colour = frameColour(skin);
+    const auto dot = [&](std::int32_t x, std::int32_t y) {
+        if (clip.contains(x, y)) {
+            target.setPixel(x, y, colour);
+        }
+    };
+    const skin::Rect bounds = intersect(clip.boundingRect(), frame);
+    for (std::int32_t x = bounds.left; x < bounds.right; ++x) {
+        dot(x, frame.top);
+        dot(x, frame.bottom - 1);
+    }
+    for (std::int32_t y = bounds.top; y < bounds.bottom; ++y) {
+        dot(frame.left, y);
+        dot(frame.right - 1, y);
+    }
+}
+
 void paintButton(skin::Image& target, const skin::LoadedSkin& skin, const skin::Rect& area) {
     const skin::MiniMapButton& button = skin.buttons.miniMap;
     if (!button.shape || !skin.buttons.picture) {
@@ -66,20 +105,24 @@ skin::Point miniMapButtonImage(const skin::MiniMapButton& button) {
 }
 
 skin::Image composeMiniMap(const skin::LoadedSkin& skin, const MiniMapView& view,
-                           const board::Board& board) {
+                           const board::Board& board, const std::optional<FieldCells>& field) {
     skin::Image target(skin.miniMap.width, skin.miniMap.height);
-    paintMiniMap(target, skin, view, board, target.bounds());
+    paintMiniMap(target, skin, view, board, target.bounds(), field);
     return target;
 }
 
 void paintMiniMap(skin::Image& target, const skin::LoadedSkin& skin, const MiniMapView& view,
-                  const board::Board& board, const skin::Rect& area) {
+                  const board::Board& board, const skin::Rect& area,
+                  const std::optional<FieldCells>& field) {
     const skin::Rect inside = intersect(area, target.bounds());
     if (inside.isEmpty()) {
         return;
     }
     copyArea(target, {inside.left, inside.top}, pictureOf(skin.miniMapPicture), inside);
     paintDots(target, skin, view, board, inside);
+    if (field) {
+        paintFieldFrame(target, skin, view, *field, inside);
+    }
     paintButton(target, skin, inside);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/move.h"
+#include "ui/mini_map.h"
 
 namespace tessarine::ui {
 
@@ -11,6 +12,8 @@ public:
 
     virtual void repaintMiniMap() = 0;
     virtual void centreMiniMapOn(board::Move cell) = 0;
+    // The cells the field shows now: the map frames them and keeps them in sight.
+    virtual void showFieldCells(const FieldCells& cells) = 0;
     virtual void toggleMiniMap() = 0;
     virtual void showMiniMap() = 0;
     virtual void dockMiniMap() = 0;

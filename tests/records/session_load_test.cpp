@@ -33,7 +33,12 @@ TEST_F(SessionLoadTest, ALoadedGameStandsAtItsLastMoveAndUndoRedoWalkIt) {
     play({{7, 7}, {8, 8}});
     view.wakes = 0;
 
+    view.log.clear();
     ASSERT_EQ(session->loadGame(kSevenMoves), LoadOutcome::Loaded);
+    // The field and the map end centred on the game, from -2 to 5 across and -3 to 5 down.
+    const auto centred = std::ranges::find(view.log, "center " + cellText({1, 1}));
+    ASSERT_NE(centred, view.log.end());
+    EXPECT_EQ(std::find(centred, view.log.end(), "minimap centre") - centred, 1);
     // Nobody answers the last move: both sides are people now.
     EXPECT_EQ(session->playerKind(board::Side::X), PlayerKind::Human);
     EXPECT_EQ(session->playerKind(board::Side::O), PlayerKind::Human);

@@ -105,6 +105,10 @@ TEST(FieldPresenter, FinishedFramesShowWhatAnInstantGameShows) {
     }
     EXPECT_EQ(slow.session->state(), game::GameState::XWon);
     EXPECT_EQ(slow.presenter.view(), instant.presenter.view());
+    // The map frames the cells the field ended on.
+    const FieldView& view = slow.presenter.view();
+    EXPECT_EQ(slow.host.fieldCells,
+              (FieldCells{view.viewLeft, view.viewTop, view.viewColumns, view.viewRows}));
     EXPECT_TRUE(std::equal(slow.presenter.picture().pixels().begin(),
                            slow.presenter.picture().pixels().end(),
                            instant.presenter.picture().pixels().begin()));

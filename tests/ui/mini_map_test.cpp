@@ -132,6 +132,57 @@ TEST(MiniMapComposer, DrawsDotsInTheMapAreaAndTheButtonOnTop) {
     EXPECT_TRUE(MiniMapRefreshCell(image, skin, view, board, {40, 0}).isEmpty());
 }
 
+// The field's cells framed on the map, and the map following the field when it leaves.
+TEST(MiniMapFollowing, FramesTheFieldAndKeepsItInSight) {
+    skin::MiniMapKeys keys;
+    keys.width = 120;
+    keys.height = 90;
+    keys.size = 3;
+    const skin::Rect area{0, 0, 120, 75};  // the legend below is not map
+    const MiniMapView view{-20, 12};
+    // Ten columns from -5, eight rows from 4 down: pixels 45..75 across, 24..48 down.
+    const FieldCells field{-5, 4, 10, 8};
+    EXPECT_EQ(miniMapFrame(keys, view, field), (skin::Rect{45, 24, 75, 48}));
+    EXPECT_EQ(miniMapFollowing(keys, view, area, field), view);
+    // Touching the area's edges is still in sight.
+    EXPECT_EQ(miniMapFollowing(keys, view, area, {-20, 12, 40, 25}), view);
+    struct Case {
+        FieldCells field;
+        MiniMapView expected;
+    };
+    const Case leaving[] = {
+        {{-21, 4, 10, 8}, {-36, 12}},   // one column off the left: centred on (-16, 0)
+        {{-5, -10, 10, 8}, {-20, -2}},  // below the map area: centred on (0, -14)
+        {{100, 4, 10, 8}, {85, 12}},    // far away
+        {{-5, 4, 60, 40}, {5, -4}},     // larger than the map: centred, every time alike
+    };
+    for (const Case& c : leaving) {
+        const MiniMapView moved = miniMapFollowing(keys, view, area, c.field);
+        EXPECT_EQ(moved, c.expected) << c.field.left << "," << c.field.top;
+        EXPECT_EQ(miniMapFollowing(keys, moved, area, c.field), moved);
+    }
+    keys.size = 0;
+    EXPECT_EQ(miniMapFollowing(keys, view, area, {100, 4, 10, 8}), view);
+}
+
+TEST(MiniMapComposer, TheFieldsFrameIsDrawnInsideTheMapArea) {
+    skin::LoadedSkin skin = miniMapSkin();
+    const board::Board board;
+    // Cells -1..1 across and 1..0 down on a map from (-2, 1): pixels 3..12 by 0..6, cut at the
+    // map area's right edge (10).
+    const skin::Image image = composeMiniMap(skin, {-2, 1}, board, FieldCells{-1, 1, 3, 2});
+    const skin::Pixel frame = image.pixel(3, 0);
+    EXPECT_NE(frame, kPicture);
+    EXPECT_EQ(image.pixel(9, 0), frame);
+    EXPECT_EQ(image.pixel(3, 5), frame);
+    EXPECT_EQ(image.pixel(5, 5), frame);
+    EXPECT_EQ(image.pixel(5, 3), kPicture);   // inside the frame
+    EXPECT_EQ(image.pixel(10, 0), kPicture);  // beyond the map area
+    EXPECT_EQ(image.pixel(2, 0), kPicture);   // left of the frame
+    // The picture is dark: the frame is light.
+    EXPECT_GT(skin::redOf(frame), 0x80);
+}
+
 TEST(MiniMapComposer, ButtonImageFollowsPressAndHover) {
     skin::MiniMapButton button;
     button.normalImage = {1, 0};

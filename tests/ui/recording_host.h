@@ -36,6 +36,7 @@ public:
     int newGameResets = 0;
     int wakes = 0;
     int withdrawals = 0;
+    std::optional<FieldCells> fieldCells;
     bool answer = true;
     std::function<void()> onAsk;  // runs while a question is open
     bool miniMapVisible = true;
@@ -88,6 +89,7 @@ public:
         log.push_back("press " + std::to_string(game::commandNumber(command)));
     }
     void repaintMiniMap() override { log.push_back("minimap"); }
+    void showFieldCells(const FieldCells& cells) override { fieldCells = cells; }
     void centreMiniMapOn(board::Move cell) override {
         log.push_back("centre minimap " + std::to_string(cell.x) + "," + std::to_string(cell.y));
     }

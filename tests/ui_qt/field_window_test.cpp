@@ -48,6 +48,7 @@ struct QuietWindows : ui::MainPanel, ui::MiniMapPanel, ui::ProgramWindows, ui::P
     void pressButton(Command) override {}
     void repaintMiniMap() override {}
     void centreMiniMapOn(Move) override {}
+    void showFieldCells(const ui::FieldCells&) override {}
     void toggleMiniMap() override {}
     void showMiniMap() override {}
     void dockMiniMap() override {}

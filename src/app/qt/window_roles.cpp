@@ -44,6 +44,10 @@ void MiniMapPanelOf::centreMiniMapOn(board::Move cell) {
     m_miniMap.centreOn(cell);
 }
 
+void MiniMapPanelOf::showFieldCells(const ui::FieldCells& cells) {
+    m_miniMap.showFieldCells(cells);
+}
+
 void MiniMapPanelOf::toggleMiniMap() {
     m_miniMap.setVisible(!m_miniMap.isVisible());
 }

@@ -34,6 +34,7 @@ public:
 
     void repaintMiniMap() override;
     void centreMiniMapOn(board::Move cell) override;
+    void showFieldCells(const ui::FieldCells& cells) override;
     void toggleMiniMap() override;
     void showMiniMap() override;
     void dockMiniMap() override;

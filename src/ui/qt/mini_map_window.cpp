@@ -42,6 +42,18 @@ void MiniMapWindow::centreOn(board::Move cell) {
     update();
 }
 
+void MiniMapWindow::showFieldCells(const FieldCells& cells) {
+    const skin::Rect area = m_skin.miniMapArea ? m_skin.miniMapArea->boundingRect()
+                                               : skin::Rect{0, 0, width(), height()};
+    const MiniMapView view = miniMapFollowing(m_skin.miniMap, m_input.view, area, cells);
+    if (m_field == cells && view == m_input.view) {
+        return;
+    }
+    m_field = cells;
+    m_input.view = view;
+    update();
+}
+
 void MiniMapWindow::dock() {
     const QPoint client = m_mainWindow->mapToGlobal(QPoint(0, 0));
     const skin::Point to = DockTo(m_skin.miniMap, {client.x(), client.y()});
@@ -67,7 +79,8 @@ void MiniMapWindow::moveReachable(skin::Point corner) {
 
 void MiniMapWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), toQImage(composeMiniMap(m_skin, m_input.view, m_board)));
+    painter.drawImage(QPoint(0, 0),
+                      toQImage(composeMiniMap(m_skin, m_input.view, m_board, m_field)));
 }
 
 MiniMapContext MiniMapWindow::context(const QPointF& position, const QPointF& screen,

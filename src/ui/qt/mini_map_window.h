@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "board/board.h"
 #include "board/move.h"
@@ -24,6 +25,8 @@ public:
 
     // Centres the map on a board cell (the field's "centre minimap" command).
     void centreOn(board::Move cell);
+    // Frames the cells the field shows, and moves the map to keep them in sight.
+    void showFieldCells(const FieldCells& cells);
     // Moves the map to the main window's docking point and marks it docked.
     void dock();
     bool docked() const { return m_input.docked; }
@@ -58,6 +61,7 @@ private:
     const board::Board& m_board;
     QWidget* m_mainWindow;
     MiniMapInput m_input;
+    std::optional<FieldCells> m_field;
     OutlineWindow m_outline;
 };
 
