@@ -70,6 +70,17 @@ void drawTint(QPainter& painter, const SkinDesign& design, const QRectF& cell, Q
     painter.drawRoundedRect(innerSquare(design, cell), radius, radius);
 }
 
+// A fine ring around a mark: the move before the latest, with its tint.
+void drawPreviousRing(QPainter& painter, const SkinDesign& design, const QRectF& cell,
+                      QColor colour) {
+    const double width = std::max(design.px(1.0), cell.width() * 0.05);
+    const double inset = design.px(1.0) + width / 2;
+    const QRectF ring = cell.adjusted(inset, inset, -inset - design.px(1), -inset - design.px(1));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(withAlpha(colour, 0.5), width));
+    painter.drawRoundedRect(ring, design.px(4), design.px(4));
+}
+
 // A bold ring around a mark: the latest move. It has no fill of the winning colour, so a
 // latest mark beside a winning line never reads as part of it.
 void drawLatestRing(QPainter& painter, const SkinDesign& design, const QRectF& cell,
@@ -106,16 +117,17 @@ void drawWall(QPainter& painter, const SkinDesign& design, const QRectF& cell,
     painter.drawLine(block.topLeft() + inset, block.topRight() + QPointF(-inset.x(), inset.y()));
 }
 
+// A cell where the opponent would make five: a tinted disc in a firm ring with a dot, large
+// enough to be seen at a glance across the board, yet plainly not a mark.
 void drawDanger(QPainter& painter, const SkinDesign& design, const QRectF& cell, QColor colour) {
     const QPointF c = cell.center();
-    const double r = cell.width() * 0.26;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(
-        QPen(withAlpha(colour, 0.85), std::max(design.px(1.2), cell.width() * 0.07), Qt::DashLine));
+    const double r = cell.width() * 0.34;
+    painter.setBrush(withAlpha(colour, 0.22));
+    painter.setPen(QPen(withAlpha(colour, 0.95), std::max(design.px(1.6), cell.width() * 0.1)));
     painter.drawEllipse(c, r, r);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(colour, 0.9));
-    painter.drawEllipse(c, r * 0.32, r * 0.32);
+    painter.setBrush(withAlpha(colour, 0.95));
+    painter.drawEllipse(c, r * 0.3, r * 0.3);
 }
 
 void drawGlyph(QPainter& painter, const SkinDesign& design, const QRect& box, int glyph) {
@@ -197,9 +209,11 @@ QImage makeFieldPicture(const SkinDesign& design) {
                 drawMark(p, design, r, ink, isX, i == 2 ? 1.08 : 1.0, 1.0);
             });
         }
-        // The move before the latest: a mild tint. The latest: the same tint in a bold ring.
+        // The move before the latest: a tint in a fine ring. The latest: the same tint in a
+        // bold ring.
         put(isX ? sheet.xLast : sheet.oLast, [&](QPainter& p, const QRectF& r) {
             drawTint(p, design, r, palette.lastTint, 1.0);
+            drawPreviousRing(p, design, r, palette.latestRing);
             drawMark(p, design, r, palette, isX, 1.0, 1.0);
         });
         put(isX ? sheet.xLatest : sheet.oLatest, [&](QPainter& p, const QRectF& r) {

@@ -25,7 +25,7 @@ Palette mainPalette() {
     p.x = QColor(200, 52, 44);
     p.o = QColor(34, 96, 186);
     p.win = QColor(240, 176, 48);
-    p.lastTint = QColor(214, 204, 184);
+    p.lastTint = QColor(206, 190, 158);
     p.latestRing = QColor(30, 46, 70);
     p.wall = QColor(110, 96, 82);
     p.displayBack = QColor(9, 24, 18);

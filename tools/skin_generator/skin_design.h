@@ -26,7 +26,7 @@ struct Palette {
     QColor o;           // colour of O
     QColor win;         // glow behind a winning mark
     QColor winInk;      // colour of the marks on that glow; invalid keeps each side's colour
-    QColor lastTint;    // mild tint behind the move before the latest
+    QColor lastTint;    // tint behind the move before the latest
     QColor latestRing;  // bold ring around the latest move
     QColor wall;
     QColor displayBack;  // clock and score displays

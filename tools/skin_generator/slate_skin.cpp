@@ -27,7 +27,7 @@ Palette slatePalette() {
     p.o = QColor(112, 214, 200);
     p.win = QColor(246, 222, 110);
     p.winInk = QColor(52, 40, 24);
-    p.lastTint = QColor(78, 98, 90);
+    p.lastTint = QColor(92, 120, 108);
     p.latestRing = QColor(240, 238, 226);
     p.wall = QColor(140, 144, 152);
     p.displayBack = QColor(28, 16, 8);
