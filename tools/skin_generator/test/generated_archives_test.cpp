@@ -336,6 +336,41 @@ TEST_P(SkinArchive, LatestMovesHaveTheirOwnSprites) {
     }
 }
 
+// Danger marks and the move before the latest read at a glance: the danger sprite stands out
+// from an empty cell, and the previous move's sprite from the plain mark, over a good share of
+// the cell, not in a faint dotted line or a mild tint.
+TEST_P(SkinArchive, DangerAndPreviousMoveStandOut) {
+    const int c = ini().number("Field", "CheckSize");
+    const auto field = picture("Field", "Bmp");
+    // The share, in percent, of the cell's pixels that differ clearly between two sprites.
+    const auto differing = [&](const char* a, int aFrame, const char* b, int bFrame) {
+        const auto first = ini().numbers("Field", a);
+        const auto second = ini().numbers("Field", b);
+        if (first.size() != 2 || second.size() != 2) {
+            ADD_FAILURE() << a << " or " << b << " is not a cell of the field picture";
+            return 0;
+        }
+        int count = 0;
+        for (int y = 0; y < c; ++y) {
+            for (int x = 0; x < c; ++x) {
+                const auto p = tessarine::skin::rgbOf(
+                    field.pixel((first[0] + aFrame) * c + x, first[1] * c + y));
+                const auto q = tessarine::skin::rgbOf(
+                    field.pixel((second[0] + bFrame) * c + x, second[1] * c + y));
+                const int distance = std::abs(p.red - q.red) + std::abs(p.green - q.green) +
+                                     std::abs(p.blue - q.blue);
+                count += distance > 60 ? 1 : 0;
+            }
+        }
+        return count * 100 / (c * c);
+    };
+    for (const auto& [danger, last, mark, frames] : {std::tuple{"XDanger", "XLast", "X", "lenX"},
+                                                     std::tuple{"ODanger", "OLast", "O", "lenO"}}) {
+        EXPECT_GE(differing(danger, 0, "EmptyCheck", 0), 35) << danger;
+        EXPECT_GE(differing(last, 0, mark, ini().number("Field", frames) - 1), 35) << last;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(GeneratedSkins, SkinArchive,
                          testing::Values("MainSkin", "MainSkin Large", "Slate"));
 
