@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     // change, and once more when the windows have gone. From here on the store is the saver's.
     settings::RegistryFileStore store = settings::RegistryFileStore::atDefaultLocation();
     settings::StoredSettings stored = settings::loadSettings(store);
+    const bool skinStored = settings::skinStored(store);
     settings::SettingsSaver saver(store);
     int optionsPage = 0;
 
@@ -123,6 +124,11 @@ int main(int argc, char** argv) {
     });
 
     const auto folders = game::dataFolders();
+    // A player who never chose a skin starts with the default one in the largest size that
+    // suits the screen; a chosen skin is always kept.
+    if (!skinStored) {
+        stored.skin = game::skinForThisScreen(folders, stored.skin);
+    }
     game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage);
     startup.start([&](game::StartupSkin outcome) {
         if (outcome == game::StartupSkin::EndProgram) {
