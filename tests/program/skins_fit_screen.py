@@ -8,7 +8,11 @@ manager, which gives the program its work area) and each skin beside the program
 starts with that skin chosen in its settings file. Its main window must lie whole on the screen
 where it fits, and otherwise on the screen across its top edge, where the skins drag the window,
 covering the screen on every side it is too large for; every other window of the game it shows
-(the mini map) must lie whole on the screen and off the main window. The game then ends by F10.
+(the mini map) must lie whole on the screen and off the main window, and the main window must
+have the size the skin gives it: the stored skin is the one shown. The game then ends by F10.
+Last on each screen, a first start without a stored skin shows the largest size of MainSkin whose
+window fits the screen with its docked mini map (MainSkin Medium on 1920x1080, MainSkin on
+1366x768) and stores that choice.
 With SCREENSHOT_FOLDER, a picture of each screen is kept there as fit-<skin>-<size>.png.
 Needs Xvfb, xdotool, xprop and openbox; a missing one skips the test (exit code 77).
 """
@@ -18,12 +22,14 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 import owned_processes
 from net_copy import write_settings
 from x_session import TIMEOUT, Display, launch_game, start_xvfb
 
-SCREENS = [(1920, 1080), (1366, 768)]
+# Each screen and the size of MainSkin a first start on it chooses.
+SCREENS = [((1920, 1080), "MainSkin Medium"), ((1366, 768), "MainSkin")]
 MAIN_TITLE = "Tessarine"
 MIN_MAIN_WIDTH = 400  # the start-up status window is narrower
 HANDLE_HEIGHT = 16  # what of the handle must show at least to drag the window
@@ -124,25 +130,54 @@ def settled_places(display, screen, game, log):
     return (main[0] if main else None), (main[1] if main else None), others, wrong
 
 
-def check_skin(program, display, screen, skin, shots):
+def window_size(skins_folder, skin):
+    """The main window's size as the skin's skin.ini gives it."""
+    with zipfile.ZipFile(os.path.join(skins_folder, skin + ".skn")) as archive:
+        text = archive.read("skin.ini").decode("latin-1")
+    section, keys = "", {}
+    for line in text.replace("\r", "").split("\n"):
+        if line.startswith("["):
+            section = line[1:line.find("]")]
+        elif section == "XOSkin" and "=" in line:
+            key, _, value = line.partition("=")
+            keys.setdefault(key, value)
+    return int(keys["Width"]), int(keys["Height"])
+
+
+def stored_skin(folder):
+    with open(os.path.join(folder, "Corvantis", "Tessarine.reg"), newline="") as f:
+        for line in f.read().splitlines():
+            if line.startswith('"Skin"='):
+                return line.partition("=")[2].strip('"')
+    return None
+
+
+def check_skin(program, display, screen, skin, size, shots, stored=True):
+    """`skin` shown at `size`; with `stored` false the settings name no skin and the game must
+    choose `skin` itself and store it."""
     folder = tempfile.mkdtemp(prefix="tessarine-fit-")
-    write_settings(folder, extra=[f'"Skin"="{skin}"'])
+    write_settings(folder, extra=[f'"Skin"="{skin}"'] if stored else [])
     game, log = launch_game(program, display, folder)
-    size = f"{screen[0]}x{screen[1]}"
+    what = f"{skin} on {screen[0]}x{screen[1]}" + ("" if stored else " (a first start)")
     try:
         window, main, others, wrong = settled_places(display, screen, game, log)
-        if shots:
+        if shots and stored:
             name = skin.replace(" ", "-")
-            subprocess.run(["import", "-window", "root", os.path.join(shots, f"fit-{name}-{size}.png")],
+            subprocess.run(["import", "-window", "root",
+                            os.path.join(shots, f"fit-{name}-{screen[0]}x{screen[1]}.png")],
                            env=display.env, timeout=TIMEOUT, check=False)
+        if main is not None and main[2:] != size:
+            wrong.append(f"the main window is {main[2]}x{main[3]}, not {size[0]}x{size[1]}")
         if wrong:
-            return [f"{skin} on {size}: main window {main}, others {others}: " + "; ".join(wrong)]
+            return [f"{what}: main window {main}, others {others}: " + "; ".join(wrong)]
         display.xdotool("windowfocus", window)
         display.xdotool("key", "F10")
         code = game.wait(timeout=TIMEOUT)
         if code != 0:
             log.seek(0)
-            return [f"{skin} on {size}: the game ended with {code}:\n{log.read()[-4000:]}"]
+            return [f"{what}: the game ended with {code}:\n{log.read()[-4000:]}"]
+        if stored_skin(folder) != skin:
+            return [f"{what}: the settings name {stored_skin(folder)!r} afterwards"]
         return []
     finally:
         owned_processes.end(game)
@@ -162,14 +197,17 @@ def main():
     if not skins:
         sys.exit(f"no skins in {skins_folder}")
     problems = []
-    for screen in SCREENS:
+    for screen, first in SCREENS:
         xvfb, name = start_xvfb(f"{screen[0]}x{screen[1]}x24")
         wm = None
         try:
             display = Display(name)
             wm = start_openbox(display)
             for skin in skins:
-                problems += check_skin(program, display, screen, skin, shots)
+                problems += check_skin(program, display, screen, skin,
+                                       window_size(skins_folder, skin), shots)
+            problems += check_skin(program, display, screen, first,
+                                   window_size(skins_folder, first), shots, stored=False)
         finally:
             if wm is not None:
                 owned_processes.end(wm)
