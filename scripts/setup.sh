@@ -22,6 +22,8 @@ work_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # running and looking at the game without a display
   xvfb xauth xdotool x11-utils imagemagick python3
+  # a window manager, which gives the game a work area to place its windows in
+  openbox
   # checking the installed menu entry and software-centre description
   desktop-file-utils appstream
   # fuzzing (scripts/fuzz.sh): clang++ and its libFuzzer and sanitizer runtimes

@@ -76,6 +76,16 @@ std::string settingsKeyPath() {
     return std::string(kProgramKey) + '\\' + game::kVersionLabel;
 }
 
+bool skinStored(SettingsStore& store) {
+    const std::optional<KeyHandle> key = store.openKey(settingsKeyPath());
+    if (!key) {
+        return false;
+    }
+    const bool stored = KeyReader(store, *key).text("Skin", kNameBuffer).has_value();
+    store.closeKey(*key);
+    return stored;
+}
+
 StoredSettings loadSettings(SettingsStore& store) {
     StoredSettings settings;
     const std::optional<KeyHandle> key = store.openKey(settingsKeyPath());

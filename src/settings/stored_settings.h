@@ -30,6 +30,10 @@ std::string settingsKeyPath();
 // is created when missing; when it cannot be opened, the start values of StoredSettings.
 StoredSettings loadSettings(SettingsStore& store);
 
+// Whether the key names a skin the load takes: the player has chosen one, and it is never
+// replaced by a size that suits the screen.
+bool skinStored(SettingsStore& store);
+
 // Writes every setting; one the store does not take is lost without a word. False when the key
 // could not be opened or closing it did not make the values last, so that a caller can try again.
 bool saveSettings(SettingsStore& store, const StoredSettings& settings);

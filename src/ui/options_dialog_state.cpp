@@ -5,6 +5,7 @@
 #include <span>
 
 #include "ui/options_controls.h"
+#include "ui/skin_family.h"
 
 namespace tessarine::ui {
 
@@ -37,12 +38,6 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-// The list sorts its entries without regard to letter case, as a sorted drop-down list does.
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::ranges::lexicographical_compare(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-}
-
 }  // namespace
 
 OptionsDialogState::OptionsDialogState(OptionsMode mode, int& currentPage,
@@ -57,7 +52,10 @@ OptionsDialogState::OptionsDialogState(OptionsMode mode, int& currentPage,
     if (m_currentPage < 0 || m_currentPage >= kTabbedPages) {
         m_currentPage = 0;
     }
-    std::ranges::stable_sort(m_skins, lessIgnoringCase);
+    // Without regard to letter case, as a sorted drop-down list does, and the sizes of one skin
+    // together, smallest first.
+    std::ranges::stable_sort(
+        m_skins, [](const std::string& a, const std::string& b) { return skinListBefore(a, b); });
     if (!m_skins.empty()) {
         const auto same = std::ranges::find_if(
             m_skins, [&](const std::string& name) { return equalIgnoringCase(name, m_skinName); });

@@ -53,8 +53,8 @@ def choose(display):
     # Sound: no button sounds.
     display.keys(*["Tab"] * 7, "Right", "Right", "Right", "Right")
     display.keys(*["Tab"] * 6, "space")
-    # Skins: the last of the sorted list, Slate.
-    display.keys(*["Tab"] * 5, "Left", "Tab", "End", "Return")
+    # Skins: Slate, the last but one of the list (its larger size, Slate Medium, follows it).
+    display.keys(*["Tab"] * 5, "Left", "Tab", "End", "Up", "Return")
     display.gone("Options")
     # The new skin loads beside the running game before the windows come back.
     time.sleep(scaled(1.5))

@@ -16,12 +16,12 @@ TIMEOUT = scaled(60.0)
 SYSTEM_LEAKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system_leaks.supp")
 
 
-def start_xvfb():
-    """A new Xvfb server and its display name, once a client can connect to it. A server that
-    lost a race for its display number (one that an ending server still held) is started
-    again."""
+def start_xvfb(screen="1280x1024x24"):
+    """A new Xvfb server with one screen of that size and depth and its display name, once a
+    client can connect to it. A server that lost a race for its display number (one that an
+    ending server still held) is started again."""
     for _ in range(3):
-        xvfb, display = _launch_xvfb()
+        xvfb, display = _launch_xvfb(screen)
         if _accepts_clients(xvfb, display):
             return xvfb, display
         owned_processes.end(xvfb)
@@ -58,13 +58,13 @@ def _unused_display_number():
             return number
 
 
-def _launch_xvfb():
+def _launch_xvfb(screen):
     read_end, write_end = os.pipe()
     # -noreset: by default the server resets when its last client leaves, and a game started
     # then (after the readiness probe, or after the previous game of the same test) finds no
     # display to connect to.
     xvfb = owned_processes.start(["Xvfb", f":{_unused_display_number()}", "-displayfd",
-                                  str(write_end), "-noreset", "-screen", "0", "1280x1024x24",
+                                  str(write_end), "-noreset", "-screen", "0", screen,
                                   "-nolisten", "tcp"], pass_fds=(write_end,),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)

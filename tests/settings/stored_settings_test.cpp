@@ -191,6 +191,34 @@ TEST_F(SettingsTest, EachStoredValueReadsByItsRule) {
     }
 }
 
+// A skin the load takes is the player's and is kept; anything else leaves the choice to the
+// first start.
+TEST_F(SettingsTest, ASkinIsStoredWhenTheLoadTakesIt) {
+    RegistryFileStore fresh(file);
+    EXPECT_FALSE(skinStored(fresh));
+    const struct {
+        std::string lines;
+        bool stored;
+    } cases[] = {
+        {R"("Skin"="MainSkin")", true},
+        {R"("Skin"="")", true},
+        {"\"Skin\"=\"" + std::string(39, 's') + "\"", true},
+        {"\"Skin\"=\"" + std::string(40, 's') + "\"", false},
+        {R"("Skin"=dword:00000001)", false},
+        {R"("Sound"=dword:00000000)", false},
+    };
+    for (const auto& c : cases) {
+        writeBytes(file, "REGEDIT4\n\n" + kSection + "\n" + c.lines + "\n");
+        RegistryFileStore store(file);
+        EXPECT_EQ(skinStored(store), c.stored) << c.lines;
+    }
+    writeBytes(file,
+               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Corvantis\\Tessarine\\Version 2.3]\n"
+               "\"Skin\"=\"Older\"\n\n");
+    RegistryFileStore older(file);
+    EXPECT_FALSE(skinStored(older));
+}
+
 TEST_F(SettingsTest, AnotherVersionsSettingsAreNotSeen) {
     writeBytes(file,
                "REGEDIT4\n\n"

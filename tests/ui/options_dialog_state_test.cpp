@@ -84,6 +84,14 @@ TEST(OptionsDialogState, TheSkinListIsSortedAndPreselectsTheSkinIgnoringCase) {
     OptionsDialogState same(OptionsMode::Normal, page, start, skins());
     EXPECT_FALSE(same.accept().skinChange.has_value());
 
+    // The sizes of one skin stand together, smallest first.
+    OptionsDialogState sizes(
+        OptionsMode::Normal, page, start,
+        {"Slate Medium", "MainSkin Large", "Slate", "MainSkin Medium", "MainSkin"});
+    EXPECT_EQ(sizes.skins(), (std::vector<std::string>{"MainSkin", "MainSkin Medium",
+                                                       "MainSkin Large", "Slate", "Slate Medium"}));
+    EXPECT_EQ(sizes.skinText(), "MainSkin");
+
     OptionsDialogState none(OptionsMode::SkinChoice, page, start, {});
     EXPECT_EQ(none.skinSelection(), -1);
     EXPECT_EQ(none.chosenSkin(), "");

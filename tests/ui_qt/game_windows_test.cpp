@@ -213,6 +213,33 @@ TEST_F(GameWindowsTest, ASkinChangeKeepsTheGameAndTheShownMessages) {
     EXPECT_TRUE(skin.mainPicture.has_value());
 }
 
+// A skin taller than the screen (1200 lines on 1080) keeps its title on the screen and hides the
+// map it has no room for; a skin that fits again brings the map back, docked and shown.
+TEST_F(GameWindowsTest, ASkinTooLargeForTheScreenKeepsItsTitleOnItAndItsMapComesBack) {
+    WAIT_UNTIL(windows->miniMap().docked());
+    std::optional<bool> taken;
+    ASSERT_TRUE(windows->SkinChange("MainSkin Large", [&taken](bool loaded) { taken = loaded; }));
+    WAIT_UNTIL(taken.has_value());
+    ASSERT_TRUE(*taken);
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(skin.main.height, work.height()) << "the test wants a skin taller than the screen";
+    const QRect window = windows->mainWindow().geometry();
+    EXPECT_EQ(window.top(), work.top());
+    EXPECT_TRUE(work.contains(QRect(window.left(), window.top(), skin.main.width, 1)));
+    EXPECT_FALSE(windows->miniMap().isVisible());
+    EXPECT_FALSE(windows->miniMap().docked());
+
+    taken.reset();
+    ASSERT_TRUE(windows->SkinChange("MainSkin", [&taken](bool loaded) { taken = loaded; }));
+    WAIT_UNTIL(taken.has_value());
+    WAIT_UNTIL(windows->miniMap().docked());
+    const QPoint client = windows->mainWindow().mapToGlobal(QPoint(0, 0));
+    WAIT_EQ(windows->miniMap().pos(),
+            client + QPoint(skin.miniMap.dockTo.x, skin.miniMap.dockTo.y));
+    EXPECT_TRUE(windows->miniMap().isVisible());
+    EXPECT_TRUE(work.contains(windows->mainWindow().geometry()));
+}
+
 // F9's dialog: a new skin replaces the look while the game goes on with its marks, messages
 // and docked map; the choices take effect once OK is pressed; the dialog remembers its page.
 TEST_F(GameWindowsTest, OptionsChangeTheSkinAndTheSkillDuringAGame) {

@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 #include "cursor_writer.h"
 #include "paint_helpers.h"
@@ -15,7 +16,7 @@ namespace tessarine::skingen {
 std::vector<std::uint8_t> makeMoveCursor(const SkinDesign& design, bool isX) {
     // Drawn on a grid of 32 units, so a larger design gets a larger pointer drawn afresh; the
     // cursor file holds pictures of up to 256 pixels a side.
-    const int side = std::min(32 * design.scale, 256);
+    const int side = std::min(static_cast<int>(std::lround(32 * design.scale)), 256);
     const double unit = side / 32.0;
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

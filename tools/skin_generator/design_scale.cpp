@@ -2,13 +2,34 @@
 
 #include <QTransform>
 
+#include <cmath>
+
 namespace tessarine::skingen {
 
-SkinDesign scaledDesign(SkinDesign design, int factor) {
-    const auto rect = [factor](QRect& r) { r = QRect(r.topLeft() * factor, r.size() * factor); };
-    const auto point = [factor](QPoint& p) { p *= factor; };
-    const auto size = [factor](QSize& s) { s *= factor; };
-    const auto number = [factor](int& n) { n *= factor; };
+namespace {
+
+int scaled(int value, double factor) {
+    return static_cast<int>(std::lround(value * factor));
+}
+
+}  // namespace
+
+SkinDesign scaledDesign(SkinDesign design, double factor) {
+    // A rectangle's edges are scaled, not its size, so that rectangles that touch or line up at
+    // one size still do at a size that is not a whole multiple.
+    const auto rect = [factor](QRect& r) {
+        const int left = scaled(r.left(), factor);
+        const int top = scaled(r.top(), factor);
+        r = QRect(left, top, scaled(r.left() + r.width(), factor) - left,
+                  scaled(r.top() + r.height(), factor) - top);
+    };
+    const auto point = [factor](QPoint& p) {
+        p = QPoint(scaled(p.x(), factor), scaled(p.y(), factor));
+    };
+    const auto size = [factor](QSize& s) {
+        s = QSize(scaled(s.width(), factor), scaled(s.height(), factor));
+    };
+    const auto number = [factor](int& n) { n = scaled(n, factor); };
 
     design.scale *= factor;
     number(design.cellSize);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "paint_helpers.h"
@@ -164,7 +165,8 @@ QImage cellTile(const SkinDesign& design) {
     painter.fillRect(QRect(0, 0, c, c),
                      verticalGradient(QRectF(0, 0, c, c), design.palette.cellPaper.lighter(104),
                                       design.palette.cellPaper.darker(103)));
-    const int line = design.scale;  // the grid line, on the right and bottom of each cell
+    // The grid line, on the right and bottom of each cell: whole pixels, so it stays crisp.
+    const int line = std::max(1, static_cast<int>(std::lround(design.scale)));
     painter.fillRect(QRect(c - line, 0, line, c), design.palette.cellLine);
     painter.fillRect(QRect(0, c - line, c, line), design.palette.cellLine);
     return tile;

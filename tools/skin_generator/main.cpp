@@ -2,7 +2,8 @@
 //
 //   tessarine-skin-generator SKINS_DIR [--preview DIR]
 //
-// writes SKINS_DIR/MainSkin.skn, SKINS_DIR/MainSkin Large.skn and SKINS_DIR/Slate.skn;
+// writes SKINS_DIR/MainSkin.skn, "MainSkin Medium.skn", "MainSkin Large.skn", Slate.skn and
+// "Slate Medium.skn";
 // --preview also writes PNG pictures of each skin into DIR for looking at them.
 
 #include <QGuiApplication>
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace tessarine::skingen;
-    for (const SkinDesign& design : {mainSkinDesign(), mainSkinLargeDesign(), slateSkinDesign()}) {
+    for (const SkinDesign& design :
+         {mainSkinDesign(), mainSkinMediumDesign(), mainSkinLargeDesign(), slateSkinDesign(),
+          slateSkinMediumDesign()}) {
         const SkinPictures pictures = drawSkin(design);
         const std::string path = skinsDir + "/" + design.name + ".skn";
         if (!tessarine::assets::writeZipArchive(path, skinEntries(design, pictures))) {

@@ -117,6 +117,17 @@ SkinDesign mainSkinDesign() {
     return d;
 }
 
+SkinDesign mainSkinMediumDesign() {
+    SkinDesign d = scaledDesign(mainSkinDesign(), 1.5);
+    d.name = "MainSkin Medium";
+    d.description =
+        "MainSkin Medium - the default look of Tessarine at one and a half times the size,\r\n"
+        "for large screens.\r\n"
+        "A paper board in a deep blue frame, red X and blue O, green clock digits.\r\n"
+        "Drag the window by its title tab. 1200 x 900 pixels, cells of 33 pixels.\r\n";
+    return d;
+}
+
 SkinDesign mainSkinLargeDesign() {
     SkinDesign d = scaledDesign(mainSkinDesign(), 2);
     d.name = "MainSkin Large";

@@ -123,7 +123,7 @@ struct SkinDesign {
     // Pixels per design unit. The painting multiplies its own fixed sizes (pen widths, radii,
     // small offsets, font limits) by it, so a design scaled by `scaledDesign` is painted afresh
     // at its size instead of enlarged from a small picture.
-    int scale = 1;
+    double scale = 1.0;
     double px(double units) const { return units * scale; }
 
     std::string name;
@@ -154,8 +154,12 @@ struct SkinDesign {
 };
 
 SkinDesign mainSkinDesign();
-// MainSkin at twice the size, for screens with many pixels per inch.
+// MainSkin at one and a half times and at twice the size, for larger screens and for screens
+// with many pixels per inch.
+SkinDesign mainSkinMediumDesign();
 SkinDesign mainSkinLargeDesign();
 SkinDesign slateSkinDesign();
+// Slate at one and a half times the size.
+SkinDesign slateSkinMediumDesign();
 
 }  // namespace tessarine::skingen

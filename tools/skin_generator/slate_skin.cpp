@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "design_scale.h"
 #include "panel_layout.h"
 #include "skin_design.h"
 
@@ -122,6 +123,16 @@ SkinDesign slateSkinDesign() {
     map.dockPoint = QPoint(10, 10);
     map.dockRect = QRect(716, 26, 100, 100);
     d.tooltipFontHeight = 13;
+    return d;
+}
+
+SkinDesign slateSkinMediumDesign() {
+    SkinDesign d = scaledDesign(slateSkinDesign(), 1.5);
+    d.name = "Slate Medium";
+    d.description =
+        "Slate Medium - the chalkboard at one and a half times the size, for large screens.\r\n"
+        "Amber X and mint O drawn on the board, amber clock digits.\r\n"
+        "Drag the window by the bar along its top. 1110 x 930 pixels, cells of 39 pixels.\r\n";
     return d;
 }
 

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <cmath>
+
 #include "field_art.h"
 #include "paint_helpers.h"
 
@@ -151,7 +153,7 @@ QImage makeMiniMapPicture(const SkinDesign& design) {
 
     // The legend: the X and O dot pictures the map copies for every mark, with their names.
     const int s = map.cellPixels;
-    const int pad = design.scale * 2;
+    const int pad = static_cast<int>(std::lround(design.scale * 2));
     painter.setFont(pixelFont(design.fontFamily, static_cast<int>(u(10)), false));
     for (const bool isX : {true, false}) {
         const QPoint dot = isX ? map.xDot : map.oDot;

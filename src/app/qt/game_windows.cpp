@@ -58,10 +58,33 @@ GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
 void GameWindows::open() {
     m_core.start();
     m_clockTimer.start(timer::FieldClocksPeriodMs);
+    const ui::MainWindowPlacement placement = m_window.centreOnWorkArea();
     m_window.show();
-    m_miniMap.show();
+    placeMiniMap(placement, true);
     m_window.activateWindow();
-    m_core.postCommand(Command::DockMiniMap);
+}
+
+// The mini map docks where the skin docks it if the screen has room, else it goes beside the
+// main window undocked, or stays hidden where there is no room for it.
+void GameWindows::placeMiniMap(const ui::MainWindowPlacement& placement, bool shown) {
+    m_miniMapFit = placement.miniMap;
+    switch (placement.miniMap) {
+        case ui::MiniMapPlace::Docked:
+            if (shown) {
+                m_miniMap.show();
+            }
+            m_core.postCommand(Command::DockMiniMap);
+            break;
+        case ui::MiniMapPlace::Beside:
+            m_miniMap.undockTo(placement.miniMapCorner);
+            if (shown) {
+                m_miniMap.show();
+            }
+            break;
+        case ui::MiniMapPlace::Hidden:
+            m_miniMap.undock();
+            break;
+    }
 }
 
 // The main window and the mini map hand in command numbers and read what they draw.
@@ -366,20 +389,22 @@ void GameWindows::finishSkinChange(skin::SkinLoadResult result) {
     m_field.layOut();
     m_window.applySkin();
     m_miniMap.applySkin();
+    // A map the screen made us undock or hide is placed afresh, as a docked one is.
+    const bool docked = m_miniMap.docked() || m_miniMapFit != ui::MiniMapPlace::Docked;
+    const bool miniMapShown = change->miniMapShown || m_miniMapFit == ui::MiniMapPlace::Hidden;
     m_miniMap.move(change->miniMapAt);
-    m_window.centreOnWorkArea();
+    const ui::MainWindowPlacement placement = m_window.centreOnWorkArea();
     m_core.syncButtons();
     for (int i = 0; i < skin::kSkinMessageCount; ++i) {
         m_window.showMessage(static_cast<skin::SkinMessage>(i), shown[i]);
     }
     m_window.show();
-    if (change->miniMapShown) {
+    if (docked) {
+        placeMiniMap(placement, miniMapShown);
+    } else if (change->miniMapShown) {
         m_miniMap.show();
     }
     m_window.activateWindow();
-    if (m_miniMap.docked()) {
-        m_core.postCommand(Command::DockMiniMap);
-    }
     m_window.update();
     if (change->done) {
         change->done(loaded);

@@ -141,6 +141,7 @@ private:
 
     void wire();
     void finishSkinChange(skin::SkinLoadResult result);
+    void placeMiniMap(const ui::MainWindowPlacement& placement, bool shown);
     void windowlessEvent(settings::FeedbackEvent event);
     void settingsChanged();
 
@@ -188,6 +189,8 @@ private:
     std::function<void()> m_pendingNameQuestion;
     app::QuitSequence m_quit{*this};
     bool m_optionsMiniMapNote = true;
+    // Where the placement of the windows last put the mini map for want of room on the screen.
+    ui::MiniMapPlace m_miniMapFit = ui::MiniMapPlace::Docked;
     settings::EngineSettings m_ownEngineSettings;
     // Before the game goes, the engines are told to end.
     EngineWindows m_engines;

@@ -5,9 +5,11 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/random_source.h"
 #include "app/qt/game_windows.h"
@@ -76,6 +78,17 @@ void letGoOfAssets(tessarine::skin::LoadedSkin& skin,
     sounds.freeSounds();
 }
 
+// The player's choices as stored. A player who never chose a skin starts with the default one
+// in the largest size that suits the screen; a chosen skin is always kept.
+tessarine::settings::StoredSettings startSettings(
+    tessarine::settings::SettingsStore& store, const std::vector<std::filesystem::path>& folders) {
+    tessarine::settings::StoredSettings stored = tessarine::settings::loadSettings(store);
+    if (!tessarine::settings::skinStored(store)) {
+        stored.skin = tessarine::game::skinForThisScreen(folders, stored.skin);
+    }
+    return stored;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +103,8 @@ int main(int argc, char** argv) {
     // The player's choices: read once now, then written on the saver's thread whenever they
     // change, and once more when the windows have gone. From here on the store is the saver's.
     settings::RegistryFileStore store = settings::RegistryFileStore::atDefaultLocation();
-    settings::StoredSettings stored = settings::loadSettings(store);
+    const auto folders = game::dataFolders();
+    settings::StoredSettings stored = startSettings(store, folders);
     settings::SettingsSaver saver(store);
     int optionsPage = 0;
 
@@ -122,7 +136,6 @@ int main(int argc, char** argv) {
         }
     });
 
-    const auto folders = game::dataFolders();
     game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage);
     startup.start([&](game::StartupSkin outcome) {
         if (outcome == game::StartupSkin::EndProgram) {

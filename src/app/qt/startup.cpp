@@ -11,6 +11,7 @@
 #include "skin/skin_packages.h"
 #include "sound/sound_bank.h"
 #include "ui/options_controls.h"
+#include "ui/start_skin.h"
 
 // The installed data folder seen from the installed program's folder ("../share/tessarine" by
 // default): the build computes it from the install layout it was configured with.
@@ -35,6 +36,18 @@ std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>
         }
     }
     return folders.empty() ? std::filesystem::current_path() : folders.front();
+}
+
+std::string skinForThisScreen(const std::vector<std::filesystem::path>& folders,
+                              const std::string& defaultSkin) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return defaultSkin;
+    }
+    const QRect work = screen->availableGeometry();
+    return ui::firstStartSkin(
+        defaultSkin, skin::findSkinPackages(folders),
+        {work.left(), work.top(), work.left() + work.width(), work.top() + work.height()});
 }
 
 std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>& folders) {

@@ -29,6 +29,11 @@ std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>
 // The sound archive in the first of `folders` that holds one, or in the first folder.
 std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>& folders);
 
+// The size of the default skin a first start loads: the largest installed in `folders` that fits
+// the primary screen's work area (ui::firstStartSkin), else `defaultSkin` itself.
+std::string skinForThisScreen(const std::vector<std::filesystem::path>& folders,
+                              const std::string& defaultSkin);
+
 enum class StartupSkin { Loaded, EndProgram };
 
 // Loads the skin the settings name at start-up. The load runs on a thread of its own while the

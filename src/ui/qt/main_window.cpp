@@ -91,12 +91,13 @@ void MainWindow::clocksChanged() {
     }
 }
 
-void MainWindow::centreOnWorkArea() {
+MainWindowPlacement MainWindow::centreOnWorkArea() {
     const QScreen* screen = QApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect();
-    const skin::Point corner = centredMainWindow(
+    const MainWindowPlacement placement = placeMainWindow(
         m_skin, {work.left(), work.top(), work.left() + work.width(), work.top() + work.height()});
-    move(corner.x, corner.y);
+    move(placement.window.x, placement.window.y);
+    return placement;
 }
 
 // The outline of the main window, and of the docked mini map with it, in one region whose

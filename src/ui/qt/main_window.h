@@ -15,6 +15,7 @@
 #include "skin/loaded_skin.h"
 #include "skin/skin_buttons.h"
 #include "ui/main_window_composer.h"
+#include "ui/main_window_placement.h"
 #include "ui/qt/outline_window.h"
 #include "ui/qt/tooltip_window.h"
 
@@ -35,9 +36,10 @@ public:
     // composes the whole picture at the next paint.
     void applySkin();
 
-    // Puts the window in the middle of the screen's work area, counting the mini map in its
-    // docked place, as the skin lays them out.
-    void centreOnWorkArea();
+    // Puts the window on the screen's work area: in the middle with the mini map in its
+    // docked place where they fit, else whole or with its handle and controls on it
+    // (placeMainWindow). Says where the mini map goes.
+    MainWindowPlacement centreOnWorkArea();
 
     TooltipWindow& tooltip() { return m_tooltip; }
 

@@ -61,6 +61,11 @@ void MiniMapWindow::dock() {
     m_input.docked = true;
 }
 
+void MiniMapWindow::undockTo(skin::Point corner) {
+    m_input.docked = false;
+    moveReachable(corner);
+}
+
 // The whole mini map is its handle: wherever it is put, enough of it stays on a screen to be
 // dragged back.
 void MiniMapWindow::moveReachable(skin::Point corner) {

@@ -32,6 +32,8 @@ public:
     bool docked() const { return m_input.docked; }
     // The map stays where it is but no longer follows the main window.
     void undock() { m_input.docked = false; }
+    // Undocks the map and puts it at a place of the screen, as much of it as stays reachable.
+    void undockTo(skin::Point corner);
 
     // The field's view is to be centred on a cell.
     std::function<void(board::Move)> onCentreField;

@@ -1,13 +1,14 @@
 // The archives the build generates, read back as the game reads them: every entry skin.ini
 // names is there and decodes, every picture is large enough for what is cut out of it, the
-// plates that tell who plays show around their buttons, the large skin is the default one at
-// twice the size, and the seven sounds are WAV files the player can play.
+// plates that tell who plays show around their buttons, each larger size of a skin is that skin
+// drawn at its size, and the seven sounds are WAV files the player can play.
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -372,7 +373,8 @@ TEST_P(SkinArchive, DangerAndPreviousMoveStandOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedSkins, SkinArchive,
-                         testing::Values("MainSkin", "MainSkin Large", "Slate"));
+                         testing::Values("MainSkin", "MainSkin Medium", "MainSkin Large", "Slate",
+                                         "Slate Medium"));
 
 // A skin as the program loads it.
 class SkinAsLoaded : public testing::TestWithParam<const char*> {
@@ -449,23 +451,42 @@ TEST_P(SkinAsLoaded, PlatesAreLitAroundTheirButtonsOnEverySide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedSkins, SkinAsLoaded,
-                         testing::Values("MainSkin", "MainSkin Large", "Slate"));
+                         testing::Values("MainSkin", "MainSkin Medium", "MainSkin Large", "Slate",
+                                         "Slate Medium"));
 
-// "MainSkin Large" is MainSkin drawn at twice the size: every place and size doubles, the
-// sprites keep their cells, and the pointer doubles with its hot spot.
-TEST(LargeSkin, IsTheDefaultSkinAtTwiceTheSize) {
-    const Entries normalEntries = readArchive(skinPath("MainSkin"));
-    const Entries largeEntries = readArchive(skinPath("MainSkin Large"));
+// A larger size of a skin is the skin drawn afresh at that size: every place and size grows by
+// the factor, to the nearest pixel, the sprites keep their cells, and the pointer grows with its
+// hot spot.
+struct LargerSize {
+    const char* normal;
+    const char* larger;
+    double factor;
+};
+
+class SkinSize : public testing::TestWithParam<LargerSize> {};
+
+// Whether every number of `larger` is the one of `normal` times the factor, to the nearest
+// pixel: within one pixel, and exact where the product is whole.
+bool grownBy(const std::vector<int>& normal, const std::vector<int>& larger, double factor) {
+    if (normal.size() != larger.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        if (std::abs(larger[i] - normal[i] * factor) >= 1.0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_P(SkinSize, IsTheSkinDrawnAtALargerSize) {
+    const double factor = GetParam().factor;
+    const Entries normalEntries = readArchive(skinPath(GetParam().normal));
+    const Entries largeEntries = readArchive(skinPath(GetParam().larger));
     ASSERT_TRUE(normalEntries.contains("skin.ini") && largeEntries.contains("skin.ini"));
     const Ini normal(normalEntries.at("skin.ini"));
     const Ini large(largeEntries.at("skin.ini"));
 
-    const auto doubled = [](std::vector<int> values) {
-        for (int& v : values) {
-            v *= 2;
-        }
-        return values;
-    };
     std::vector<std::pair<std::string, std::string>> twice{
         {"XOSkin", "Width"},        {"XOSkin", "Height"},
         {"Field", "CheckSize"},     {"MiniMap", "Width"},
@@ -497,16 +518,20 @@ TEST(LargeSkin, IsTheDefaultSkinAtTwiceTheSize) {
     }
     for (const auto& [section, key] : twice) {
         ASSERT_FALSE(normal.numbers(section, key).empty()) << section << "/" << key;
-        EXPECT_EQ(large.numbers(section, key), doubled(normal.numbers(section, key)))
+        EXPECT_TRUE(grownBy(normal.numbers(section, key), large.numbers(section, key), factor))
             << section << "/" << key;
     }
-    // The field rectangle includes its right and bottom edges.
-    const auto field = normal.numbers("XOSkin", "FieldRect");
-    const auto largeField = large.numbers("XOSkin", "FieldRect");
+    // The field rectangle includes its right and bottom edges; its cells grow with it.
+    auto field = normal.numbers("XOSkin", "FieldRect");
+    auto largeField = large.numbers("XOSkin", "FieldRect");
     ASSERT_EQ(field.size(), 4u);
     ASSERT_EQ(largeField.size(), 4u);
-    EXPECT_EQ(largeField,
-              (std::vector<int>{2 * field[0], 2 * field[1], 2 * field[2] + 1, 2 * field[3] + 1}));
+    ++field[2], ++field[3], ++largeField[2], ++largeField[3];
+    EXPECT_TRUE(grownBy(field, largeField, factor));
+    const int cell = normal.number("Field", "CheckSize");
+    const int largeCell = large.number("Field", "CheckSize");
+    EXPECT_EQ((largeField[2] - largeField[0]) / largeCell, (field[2] - field[0]) / cell);
+    EXPECT_EQ((largeField[3] - largeField[1]) / largeCell, (field[3] - field[1]) / cell);
     for (const char* sprite :
          {"X", "O", "XVictory", "OVictory", "XLast", "OLast", "XLatest", "OLatest", "EmptyCheck",
           "Wall", "XHelp", "OHelp", "XDanger", "ODanger"}) {
@@ -520,12 +545,22 @@ TEST(LargeSkin, IsTheDefaultSkinAtTwiceTheSize) {
         const auto small = tessarine::skin::decodeCursorFile(normalEntries.at(name));
         const auto big = tessarine::skin::decodeCursorFile(largeEntries.at(name));
         ASSERT_TRUE(small && big) << key;
-        EXPECT_EQ(big->image.width(), 2 * small->image.width()) << key;
-        EXPECT_EQ(big->image.height(), 2 * small->image.height()) << key;
-        EXPECT_EQ(big->hotSpot.x, 2 * small->hotSpot.x) << key;
-        EXPECT_EQ(big->hotSpot.y, 2 * small->hotSpot.y) << key;
+        EXPECT_TRUE(grownBy(
+            {small->image.width(), small->image.height(), small->hotSpot.x, small->hotSpot.y},
+            {big->image.width(), big->image.height(), big->hotSpot.x, big->hotSpot.y}, factor))
+            << key;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(GeneratedSkins, SkinSize,
+                         testing::Values(LargerSize{"MainSkin", "MainSkin Medium", 1.5},
+                                         LargerSize{"MainSkin", "MainSkin Large", 2.0},
+                                         LargerSize{"Slate", "Slate Medium", 1.5}),
+                         [](const testing::TestParamInfo<LargerSize>& param) {
+                             std::string name = param.param.larger;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
     std::uint32_t value = 0;

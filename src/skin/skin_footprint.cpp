@@ -1,0 +1,57 @@
+#include "skin/skin_footprint.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "skin/archive.h"
+#include "skin/skin_load.h"
+#include "skin/skin_values.h"
+
+namespace tessarine::skin {
+
+namespace {
+
+// The load's bound on a window side and on how far the mini map docks from the main window.
+constexpr std::int32_t kMaxSide = 8192;
+
+std::int32_t numberAt(const SkinIni& ini, std::string_view section, std::string_view key) {
+    std::int32_t value = 0;
+    parseNumber(ini.lookup(section, key, "0", kNameCapacity), value);
+    return value;
+}
+
+}  // namespace
+
+std::optional<SkinFootprint> footprintOf(const SkinIni& ini) {
+    SkinFootprint f;
+    f.width = numberAt(ini, "XOSkin", "Width");
+    f.height = numberAt(ini, "XOSkin", "Height");
+    if (f.width < 1 || f.height < 1) {
+        return std::nullopt;
+    }
+    f.width = std::min(f.width, kMaxSide);
+    f.height = std::min(f.height, kMaxSide);
+    f.miniMapWidth = std::clamp(numberAt(ini, "MiniMap", "Width"), 0, kMaxSide);
+    f.miniMapHeight = std::clamp(numberAt(ini, "MiniMap", "Height"), 0, kMaxSide);
+    parsePoint(ini.lookup("MiniMap", "DockTo", "5,5", kNameCapacity), f.dockTo);
+    f.dockTo = {std::clamp(f.dockTo.x, -kMaxSide, kMaxSide),
+                std::clamp(f.dockTo.y, -kMaxSide, kMaxSide)};
+    return f;
+}
+
+std::optional<SkinFootprint> readSkinFootprint(const std::filesystem::path& baseFolder,
+                                               const std::string& skinName) {
+    if (!LoadArchiveLibrary()) {
+        return std::nullopt;
+    }
+    const auto text = ExtractToMemory(skinArchivePath(baseFolder, skinName), "skin.ini");
+    ReleaseArchiveLibrary();
+    if (!text) {
+        return std::nullopt;
+    }
+    const auto bytes = text->bytes();
+    return footprintOf(
+        SkinIni(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+}
+
+}  // namespace tessarine::skin

@@ -1,0 +1,76 @@
+#include "ui/start_skin.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "skin/loaded_skin.h"
+#include "ui/main_window_placement.h"
+#include "ui/skin_family.h"
+
+namespace tessarine::ui {
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The keys placeMainWindow weighs, from the footprint alone.
+skin::LoadedSkin windowsOf(const skin::SkinFootprint& f) {
+    skin::LoadedSkin s;
+    s.main.width = f.width;
+    s.main.height = f.height;
+    s.miniMap.width = f.miniMapWidth;
+    s.miniMap.height = f.miniMapHeight;
+    s.miniMap.dockTo = f.dockTo;
+    return s;
+}
+
+std::int64_t area(const skin::SkinFootprint& f) {
+    return std::int64_t{f.width} * f.height;
+}
+
+}  // namespace
+
+std::optional<std::string> largestFittingSize(std::string_view family,
+                                              const std::vector<SizedSkin>& installed,
+                                              const skin::Rect& workArea) {
+    const SizedSkin* withMap = nullptr;
+    const SizedSkin* alone = nullptr;
+    const auto larger = [](const SizedSkin* best, const SizedSkin& candidate) {
+        return best == nullptr || area(candidate.footprint) > area(best->footprint);
+    };
+    for (const SizedSkin& candidate : installed) {
+        if (!sameIgnoringCase(skinSizeOf(candidate.name).family, family)) {
+            continue;
+        }
+        const skin::LoadedSkin windows = windowsOf(candidate.footprint);
+        if (dockedBlockFits(windows, workArea) && larger(withMap, candidate)) {
+            withMap = &candidate;
+        }
+        if (mainWindowFits(windows, workArea) && larger(alone, candidate)) {
+            alone = &candidate;
+        }
+    }
+    if (const SizedSkin* best = withMap ? withMap : alone) {
+        return best->name;
+    }
+    return std::nullopt;
+}
+
+std::string firstStartSkin(std::string_view family, const std::vector<skin::SkinPackage>& installed,
+                           const skin::Rect& workArea) {
+    std::vector<SizedSkin> sized;
+    for (const skin::SkinPackage& package : installed) {
+        if (!sameIgnoringCase(skinSizeOf(package.name).family, family)) {
+            continue;
+        }
+        if (const auto footprint = skin::readSkinFootprint(package.baseFolder, package.name)) {
+            sized.push_back({package.name, *footprint});
+        }
+    }
+    return largestFittingSize(family, sized, workArea).value_or(std::string(family));
+}
+
+}  // namespace tessarine::ui
