@@ -21,7 +21,8 @@ constexpr KeyBinding kKeys[] = {
     {"F9", Command::Options, "F9", "Options"},
     {"F10", Command::Quit, "F10", "Quit"},
     {"F12", Command::InternetPlay, "F12", "Play over the Internet"},
-    {"Esc", Command::StopComputers, "Esc", "Stop a game between two computers"},
+    // Esc also closes every dialog and box, so it stops the computers only from the main window.
+    {"Esc", Command::StopComputers, "Esc", "Stop a game between two computers", true},
     {"Up", Command::ScrollUp, "Up", "Scroll the board up"},
     {"Down", Command::ScrollDown, "Down", "Scroll the board down"},
     {"Left", Command::ScrollLeft, "Left", "Scroll the board left"},

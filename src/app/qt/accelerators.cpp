@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QShortcut>
 
+#include "app/qt/focus_keeper.h"
 #include "ui/key_table.h"
 
 namespace tessarine::game {
@@ -55,6 +56,7 @@ void installAccelerators(QWidget& mainWindow, ui::CommandDispatcher& commands) {
                          [&commands, command = binding.command] { commands.run(command); });
     }
     qApp->installEventFilter(new KeypadKeys(mainWindow, commands));
+    qApp->installEventFilter(new FocusKeeper(mainWindow));
 }
 
 }  // namespace tessarine::game
