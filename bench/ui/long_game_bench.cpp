@@ -14,16 +14,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/game_core.h"
-#include "app/qt/field_window.h"
-#include "app/qt/qt_window_thread.h"
-#include "app/qt/window_roles.h"
-#include "board/board.h"
-#include "no_dialogs.h"
-#include "skin/loaded_skin.h"
+#include "bench_program.h"
 #include "skin/skin_load.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/mini_map_window.h"
 
 namespace {
 
@@ -37,25 +29,12 @@ constexpr int kLateFrom = 250;
 
 // The milliseconds at which the game held 0, 1, ... marks, as far as it went.
 std::vector<double> playLongGame(const char* skinName, std::uint8_t animationSpeed) {
-    tessarine::skin::LoadedSkin skin;
-    tessarine::skin::SkinLoad(skin, skinName, TESSARINE_ASSET_DIR);
-    tessarine::board::Board board;
-    tessarine::ui::MainWindow window(skin);
-    tessarine::ui::MiniMapWindow miniMap(skin, board, &window);
-    tessarine::game::FieldWindow field(skin, &window);
-    tessarine::game::MainPanelOf panel(window, skin);
-    tessarine::game::MiniMapPanelOf miniMapPanel(miniMap);
-    tessarine::game::QuestionBoxes questions(window);
-    tessarine::game::QtWindowThread thread;
-    tessarine::bench::NoDialogs dialogs;
     tessarine::game::SessionSetup setup;
     setup.playerKinds = {PlayerKind::Computer, PlayerKind::Computer};
     setup.options.animationSpeed = animationSpeed;
-    tessarine::app::GameCore game(
-        skin, board, {field, panel, miniMapPanel, dialogs, dialogs, questions, thread}, setup);
-    field.attach(game.presenter(), game.input(), game.commands());
-    window.show();
-    miniMap.show();
+    tessarine::bench::BenchProgram program(skinName, setup);
+    tessarine::app::GameCore& game = program.game;
+    program.show();
 
     std::vector<double> reached;
     QElapsedTimer clock;
@@ -78,7 +57,6 @@ std::vector<double> playLongGame(const char* skinName, std::uint8_t animationSpe
     game.postCommand(tessarine::game::Command::NewGame);
     watch.start(1);
     loop.exec();
-    tessarine::skin::SkinUnload(skin);
     return reached;
 }
 

@@ -7,16 +7,8 @@
 #include <QPixmap>
 #include <filesystem>
 
-#include "app/game_core.h"
-#include "app/qt/field_window.h"
-#include "app/qt/qt_window_thread.h"
-#include "app/qt/window_roles.h"
-#include "board/board.h"
-#include "no_dialogs.h"
-#include "skin/loaded_skin.h"
+#include "bench_program.h"
 #include "skin/skin_load.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/mini_map_window.h"
 
 namespace {
 
@@ -27,26 +19,11 @@ void startupToFirstFrame(benchmark::State& state, const char* skinName) {
         return;
     }
     for (auto _ : state) {
-        tessarine::skin::LoadedSkin skin;
-        tessarine::skin::SkinLoad(skin, skinName, base);
-        tessarine::board::Board board;
-        tessarine::ui::MainWindow window(skin);
-        tessarine::ui::MiniMapWindow miniMap(skin, board, &window);
-        tessarine::game::FieldWindow field(skin, &window);
-        tessarine::game::MainPanelOf panel(window, skin);
-        tessarine::game::MiniMapPanelOf miniMapPanel(miniMap);
-        tessarine::game::QuestionBoxes questions(window);
-        tessarine::game::QtWindowThread thread;
-        tessarine::bench::NoDialogs dialogs;
-        tessarine::app::GameCore game(
-            skin, board, {field, panel, miniMapPanel, dialogs, dialogs, questions, thread});
-        field.attach(game.presenter(), game.input(), game.commands());
-        game.start();
-        window.show();
-        miniMap.show();
-        const QPixmap frame = window.grab();
+        tessarine::bench::BenchProgram program(skinName, {});
+        program.game.start();
+        program.show();
+        const QPixmap frame = program.window.grab();
         benchmark::DoNotOptimize(frame.cacheKey());
-        tessarine::skin::SkinUnload(skin);
     }
 }
 

@@ -11,9 +11,6 @@ namespace tessarine::skin {
 
 namespace {
 
-// The load's bound on a window side and on how far the mini map docks from the main window.
-constexpr std::int32_t kMaxSide = 8192;
-
 std::int32_t numberAt(const SkinIni& ini, std::string_view section, std::string_view key) {
     std::int32_t value = 0;
     parseNumber(ini.lookup(section, key, "0", kNameCapacity), value);
@@ -29,13 +26,13 @@ std::optional<SkinFootprint> footprintOf(const SkinIni& ini) {
     if (f.width < 1 || f.height < 1) {
         return std::nullopt;
     }
-    f.width = std::min(f.width, kMaxSide);
-    f.height = std::min(f.height, kMaxSide);
-    f.miniMapWidth = std::clamp(numberAt(ini, "MiniMap", "Width"), 0, kMaxSide);
-    f.miniMapHeight = std::clamp(numberAt(ini, "MiniMap", "Height"), 0, kMaxSide);
+    f.width = std::min(f.width, kMaxWindowSide);
+    f.height = std::min(f.height, kMaxWindowSide);
+    f.miniMapWidth = std::clamp(numberAt(ini, "MiniMap", "Width"), 0, kMaxWindowSide);
+    f.miniMapHeight = std::clamp(numberAt(ini, "MiniMap", "Height"), 0, kMaxWindowSide);
     parsePoint(ini.lookup("MiniMap", "DockTo", "5,5", kNameCapacity), f.dockTo);
-    f.dockTo = {std::clamp(f.dockTo.x, -kMaxSide, kMaxSide),
-                std::clamp(f.dockTo.y, -kMaxSide, kMaxSide)};
+    f.dockTo = {std::clamp(f.dockTo.x, -kMaxWindowSide, kMaxWindowSide),
+                std::clamp(f.dockTo.y, -kMaxWindowSide, kMaxWindowSide)};
     return f;
 }
 

@@ -29,9 +29,6 @@ constexpr std::int32_t kMinTickMs = 10;
 constexpr std::int32_t kMaxGrowthPauseMs = 20;
 // A tooltip font taller or wider than this would open a box beyond any screen, step by step.
 constexpr std::int32_t kMaxTooltipFont = 128;
-// No screen is larger, and larger windows would be placed off every screen.
-constexpr std::int32_t kMaxWindowSide = 8192;
-
 // Reads keys of one section into values that keep their previous numbers where the text lacks
 // them.
 class KeyReader {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -21,6 +22,10 @@ enum class SkinLoadResult : int {
 // Receives each stage's progress text; an empty text, given when the load returns whatever its
 // result, hides the status display.
 using StatusCallback = std::function<void(std::string_view)>;
+
+// The largest side a skin's window may have, and how far its mini map may dock from the main
+// window: no screen is larger, and larger windows would be placed off every screen.
+inline constexpr std::int32_t kMaxWindowSide = 8192;
 
 // The skin archive of a name: "Skins/<name>.skn" below the base folder, the name put in
 // unchanged.

@@ -84,10 +84,13 @@ OptionsDialogState::OptionsDialogState(OptionsMode mode, int& currentPage,
     if (skill < kSkillButtons.size()) {
         set(kSkillButtons[skill], true);
     }
-    const auto time = std::ranges::find(game::kMasterMoveTimes, start.options.masterMoveMs);
-    m_masterTime = time == game::kMasterMoveTimes.end()
-                       ? 1
-                       : static_cast<int>(time - game::kMasterMoveTimes.begin());
+    const auto indexOf = [](std::uint32_t ms) {
+        return static_cast<int>(std::ranges::find(game::kMasterMoveTimes, ms) -
+                                game::kMasterMoveTimes.begin());
+    };
+    m_masterTime = game::isMasterMoveTime(start.options.masterMoveMs)
+                       ? indexOf(start.options.masterMoveMs)
+                       : indexOf(game::GameOptions{}.masterMoveMs);
     if (start.options.animationSpeed < kSpeedButtons.size()) {
         set(kSpeedButtons[start.options.animationSpeed], true);
     }
