@@ -10,6 +10,8 @@ namespace {
 
 // The least a Master move searches, even when making its engine took most of the move's time.
 constexpr std::chrono::milliseconds kLeastMasterSearch{50};
+constexpr int kPonderTimesMoveTime = 10;
+constexpr std::chrono::milliseconds kLongestPonder = std::chrono::minutes(5);
 
 }  // namespace
 
@@ -28,6 +30,20 @@ board::Move ComputerChooser::choose(const ComputerPosition& position,
     }
     return ai::chooseComputerMove(position.board, position.side, position.skill, position.progress,
                                   m_random);
+}
+
+void ComputerChooser::ponder(const ComputerPosition& position, board::Move answer,
+                             const std::atomic<bool>* abandon) {
+    if (position.skill != ai::SkillLevel::Master || !m_master ||
+        position.board.cellAt(answer.x, answer.y) != board::CellValue::Empty) {
+        return;
+    }
+    board::Board next = position.board;
+    next.setCell(answer.x, answer.y, board::markOf(position.side));
+    search::SearchLimits limits;
+    limits.time = std::min(kLongestPonder, position.masterTime * kPonderTimesMoveTime);
+    limits.abandon = abandon;
+    m_master->choose(next, board::opponent(position.side), board::WinRule::FiveOrMore, limits);
 }
 
 board::Move ComputerChooser::masterMove(const ComputerPosition& position,

@@ -44,6 +44,14 @@ public:
     board::Move choose(const ComputerPosition& position,
                        const std::atomic<bool>* abandon = nullptr);
 
+    // Thinks on the opponent's time after the Master answered `answer` in `position`: searches
+    // the position that answer leaves, the opponent to move, so that the engine's table holds
+    // the replies when the next request comes. Runs until `abandon` is set or for at most ten
+    // times the Master's time (five minutes at most), so that a player who walks away does not
+    // leave the computer busy. Does nothing at the other levels.
+    void ponder(const ComputerPosition& position, board::Move answer,
+                const std::atomic<bool>* abandon);
+
 private:
     board::Move masterMove(const ComputerPosition& position, const std::atomic<bool>* abandon);
 

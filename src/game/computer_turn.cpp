@@ -56,7 +56,11 @@ void ComputerTurn::run() {
             m_pending.reset();
             m_abandon = false;
         }
-        m_sink({request.ticket, m_chooser.choose(request, &m_abandon)});
+        const board::Move cell = m_chooser.choose(request, &m_abandon);
+        m_sink({request.ticket, cell});
+        // A wake-up or a withdrawal since the request was taken has set the flag, so the
+        // thinking on the opponent's time never delays the next request.
+        m_chooser.ponder(request, cell, &m_abandon);
     }
 }
 

@@ -36,7 +36,9 @@ ComputerRequest makeComputerRequest(const GameSession& session);
 //
 // Easy, Normal and Good answer in milliseconds. The Master searches for its whole time, so a
 // wake-up or a withdrawal abandons a Master search under way: it answers at once with the best
-// move found so far, which the session drops as stale.
+// move found so far, which the session drops as stale. After answering, the Master goes on
+// thinking on the opponent's time (ComputerChooser::ponder) until the next wake-up or
+// withdrawal.
 class ComputerTurn {
 public:
     using AnswerSink = std::function<void(const ComputerAnswer&)>;

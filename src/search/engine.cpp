@@ -14,14 +14,26 @@ namespace tessarine::search {
 namespace {
 
 constexpr int kMaxPly = 60;
-// The moves searched below the root in a quiet position, best first.
+// The moves searched below the root in a quiet position, best first: at most kInnerWidth, and
+// fewer near the leaves, where a late move rarely changes the result.
 constexpr int kInnerWidth = 16;
+constexpr int kLeafWidth = 6;
+constexpr int kWidthPerDepth = 3;
+// Late moves of a quiet node are searched a ply shallower first (two from kDeepReduceAfter on
+// at depth kDeepReduceDepth or more), and again at full depth only when they beat alpha.
+constexpr int kFullDepthMoves = 3;
+constexpr int kReduceFromDepth = 3;
+constexpr int kDeepReduceAfter = 8;
+constexpr int kDeepReduceDepth = 6;
 // How many plies past the depth the search follows the defences to an open three.
 constexpr int kThreatPlies = 4;
 // The side to move's prospects count this much (in percent) above the opponent's: it plays
 // first, so its threats come true while the opponent's get blocked. Without it the
 // evaluation swings from ply to ply in favour of whoever moved last.
 constexpr int kTempoPercent = 70;
+// What a leaf adds for a winning combination the side to move can play, see leafScore.
+constexpr int kFourThreeBonus = 4000;
+constexpr int kDoubleThreeBonus = 2000;
 constexpr std::uint64_t kSideKey = 0xD1B54A32D192ED03ull;
 constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
 
@@ -65,6 +77,22 @@ int Engine::evaluate(int side) const {
     return std::clamp(balance, -kWinThreshold / 2, kWinThreshold / 2);
 }
 
+int Engine::leafScore(const ThreatScan& threats, int side) const {
+    const int eval = evaluate(side);
+    // With no four of the opponent's to interpose, a four-three or a double three of the side
+    // to move nearly always wins; the evaluation alone would see only its shapes.
+    if (!threats.otherFours.empty()) {
+        return eval;
+    }
+    if (threats.ownFourThree >= 0) {
+        return std::min(eval + kFourThreeBonus, kWinThreshold / 2);
+    }
+    if (threats.ownDoubleThree >= 0) {
+        return std::min(eval + kDoubleThreeBonus, kWinThreshold / 2);
+    }
+    return eval;
+}
+
 int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     if (m_time.countNode()) {
         return 0;
@@ -88,7 +116,7 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     // through the defences for a few plies beyond its depth.
     const bool threatened = threats.otherOpenFour && depth > -kThreatPlies;
     if (!forced && !threatened && depth <= 0) {
-        return evaluate(side);
+        return leafScore(threats, side);
     }
 
     const std::uint64_t key = positionKey(side);
@@ -110,7 +138,10 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     }
 
     std::vector<int>& moves = m_stack.moves(ply);
-    m_picker.pick(*m_board, side, ttMove, m_stack.killers(ply), threats, kInnerWidth, moves);
+    const int width =
+        std::clamp(kLeafWidth + kWidthPerDepth * (depth - 1), kLeafWidth, kInnerWidth);
+    const std::array<int, 2>& killers = m_stack.killers(ply);
+    m_picker.pick(*m_board, side, ttMove, killers, threats, width, moves);
     if (moves.empty()) {
         return evaluate(side);
     }
@@ -118,14 +149,24 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     int best = -kInfinity;
     int bestMove = moves.front();
     const int nextDepth = forced ? depth : depth - 1;
+    const bool quiet = !forced && !threatened && depth >= kReduceFromDepth;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const int move = moves[i];
+        const int reduction =
+            quiet && i >= kFullDepthMoves ? lateMoveReduction(move, side, depth, i, killers) : 0;
         m_board->place(move, side);
-        int score;
+        int score = -kInfinity;
         if (i == 0) {
             score = -search(nextDepth, -beta, -alpha, ply + 1, 1 - side);
         } else {
-            score = -search(nextDepth, -alpha - 1, -alpha, ply + 1, 1 - side);
+            bool fullDepth = true;
+            if (reduction > 0) {
+                score = -search(nextDepth - reduction, -alpha - 1, -alpha, ply + 1, 1 - side);
+                fullDepth = score > alpha;
+            }
+            if (fullDepth && !m_time.stopped()) {
+                score = -search(nextDepth, -alpha - 1, -alpha, ply + 1, 1 - side);
+            }
             if (score > alpha && score < beta && !m_time.stopped()) {
                 score = -search(nextDepth, -beta, -alpha, ply + 1, 1 - side);
             }
@@ -147,6 +188,17 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     }
     store(key, best, bestMove, depth, ply, alphaIn, beta);
     return best;
+}
+
+int Engine::lateMoveReduction(int move, int side, int depth, std::size_t order,
+                              const std::array<int, 2>& killers) const {
+    // A move that makes or stops a four or an open three is never put off.
+    if (m_board->threat(move, side) != Threat::None ||
+        m_board->threat(move, 1 - side) != Threat::None || move == killers[0] ||
+        move == killers[1]) {
+        return 0;
+    }
+    return depth >= kDeepReduceDepth && order >= kDeepReduceAfter ? 2 : 1;
 }
 
 void Engine::store(std::uint64_t key, int best, int bestMove, int depth, int ply, int alphaIn,
@@ -223,6 +275,7 @@ int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, Searc
 SearchReport Engine::choose(const board::Board& board, board::Side side, board::WinRule rule,
                             const SearchLimits& limits) {
     m_time.start(limits.time, limits.abandon);
+    scaleThreatBudgets(limits.time);
     m_stack.clearKillers();
     SearchBoard position(board, rule);
     m_board = &position;

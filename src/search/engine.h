@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,6 +38,8 @@ private:
     // gets its score. -1 when the board has no empty cell; none when the search must decide.
     // Leaves the clock narrowed to the share the root's threat searches may spend.
     std::optional<int> answerWithoutSearch(int me, SearchReport& report);
+    // Sets the node budgets of the root's searches for wins by threats from the move's time.
+    void scaleThreatBudgets(std::chrono::milliseconds time);
     // The moves the root searches, best first: the best by the picker, narrowed to those that
     // stop the opponent's win by fours or by threats when it has one.
     std::vector<int> rootMoves(int me);
@@ -45,11 +50,18 @@ private:
     // first in the next iteration; returns the best move, its score and depth in `report`.
     int deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, SearchReport& report);
     int search(int depth, int alpha, int beta, int ply, int side);
+    // How many plies shallower the `order`th move of a quiet node is searched first.
+    int lateMoveReduction(int move, int side, int depth, std::size_t order,
+                          const std::array<int, 2>& killers) const;
     void store(std::uint64_t key, int best, int bestMove, int depth, int ply, int alphaIn,
                int beta);
     int evaluate(int side) const;
+    // The score of a quiet leaf: the evaluation, raised when the side to move has a combination.
+    int leafScore(const ThreatScan& threats, int side) const;
     std::uint64_t positionKey(int side) const;
 
+    std::uint64_t m_vcfNodes = 0;
+    std::uint64_t m_vctNodes = 0;
     TranspositionTable m_table;
     TimeBudget m_time;
     ThreatSearch m_threats{m_time};

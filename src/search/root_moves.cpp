@@ -17,6 +17,10 @@ constexpr std::uint64_t kRootVcfNodes = 20000;
 // Wins by threes and fours, at the root only: own moves and nodes.
 constexpr int kRootVctMoves = 7;
 constexpr std::uint64_t kRootVctNodes = 3000;
+// The node budgets above fit a move of this many milliseconds; a longer move multiplies them,
+// up to kMostBudgetTimes, so that more time finds longer wins.
+constexpr std::int64_t kBudgetMoveMs = 100;
+constexpr std::int64_t kMostBudgetTimes = 50;
 // The moves searched at the root.
 constexpr int kRootWidth = 24;
 // The root's searches for wins by threats may take this share (1/n) of the time; the rest is
@@ -43,6 +47,13 @@ int nearestToCentre(const SearchBoard& position) {
 
 }  // namespace
 
+void Engine::scaleThreatBudgets(std::chrono::milliseconds time) {
+    const auto times = static_cast<std::uint64_t>(
+        std::clamp<std::int64_t>(time.count() / kBudgetMoveMs, 1, kMostBudgetTimes));
+    m_vcfNodes = kRootVcfNodes * times;
+    m_vctNodes = kRootVctNodes * times;
+}
+
 std::optional<int> Engine::answerWithoutSearch(int me, SearchReport& report) {
     ThreatScan& threats = m_stack.scan(0);
     scanThreats(*m_board, me, threats);
@@ -66,7 +77,7 @@ std::optional<int> Engine::answerWithoutSearch(int me, SearchReport& report) {
         return threats.ownOpenFour;
     }
     int first = -1;
-    if (const int length = m_threats.winByFours(*m_board, me, kRootVcfMoves, kRootVcfNodes, &first);
+    if (const int length = m_threats.winByFours(*m_board, me, kRootVcfMoves, m_vcfNodes, &first);
         length > 0 && first >= 0) {
         report.score = kWinScore - (2 * length - 1);
         report.forcedWin = true;
@@ -74,7 +85,7 @@ std::optional<int> Engine::answerWithoutSearch(int me, SearchReport& report) {
     }
     m_time.narrowTo(kThreatTimeDivisor);
     first = -1;
-    if (m_threats.winByThreats(*m_board, me, kRootVctMoves, kRootVctNodes, &first) && first >= 0 &&
+    if (m_threats.winByThreats(*m_board, me, kRootVctMoves, m_vctNodes, &first) && first >= 0 &&
         !m_time.stopped()) {
         report.score = kWinThreshold;
         report.forcedWin = true;
@@ -103,7 +114,7 @@ std::vector<int> Engine::rootMoves(int me) {
 void Engine::keepMovesStoppingFours(int me, std::vector<int>& moves) {
     const int other = 1 - me;
     int first = -1;
-    if (m_threats.winByFours(*m_board, other, kRootVcfMoves, kRootVcfNodes, &first) <= 0 ||
+    if (m_threats.winByFours(*m_board, other, kRootVcfMoves, m_vcfNodes, &first) <= 0 ||
         m_time.stopped()) {
         return;
     }
@@ -113,7 +124,7 @@ void Engine::keepMovesStoppingFours(int me, std::vector<int>& moves) {
         m_board->place(move, me);
         int reply = -1;
         const bool stillLost =
-            m_threats.winByFours(*m_board, other, kRootVcfMoves, kRootVcfNodes / 8, &reply) > 0;
+            m_threats.winByFours(*m_board, other, kRootVcfMoves, m_vcfNodes / 8, &reply) > 0;
         m_board->undo();
         if (!stillLost) {
             saving.push_back(move);
@@ -140,7 +151,7 @@ void Engine::keepMovesStoppingFours(int me, std::vector<int>& moves) {
 void Engine::keepMovesStoppingThreats(int me, std::vector<int>& moves) {
     const int other = 1 - me;
     int first = -1;
-    if (!m_threats.winByThreats(*m_board, other, kRootVctMoves, kRootVctNodes, &first) ||
+    if (!m_threats.winByThreats(*m_board, other, kRootVctMoves, m_vctNodes, &first) ||
         m_time.stopped()) {
         return;
     }
@@ -153,7 +164,7 @@ void Engine::keepMovesStoppingThreats(int me, std::vector<int>& moves) {
         m_board->place(move, me);
         int reply = -1;
         const bool stillLost =
-            m_threats.winByThreats(*m_board, other, kRootVctMoves, kRootVctNodes / 10, &reply);
+            m_threats.winByThreats(*m_board, other, kRootVctMoves, m_vctNodes / 10, &reply);
         m_board->undo();
         if (m_time.stopped()) {
             break;

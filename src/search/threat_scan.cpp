@@ -11,6 +11,8 @@ void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
     out.otherFives = 0;
     out.ownOpenFour = -1;
     out.otherOpenFour = false;
+    out.ownFourThree = -1;
+    out.ownDoubleThree = -1;
     out.ownFours.clear();
     out.otherFours.clear();
     out.near.clear();
@@ -28,8 +30,12 @@ void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
                 out.ownFive = index;
             } else if (threat == Threat::OpenFour && out.ownOpenFour < 0) {
                 out.ownOpenFour = index;
+            } else if (threat == Threat::FourThree && out.ownFourThree < 0) {
+                out.ownFourThree = index;
             }
             out.ownFours.push_back(index);
+        } else if (out.ownDoubleThree < 0 && threats.threat(own) == Threat::DoubleThree) {
+            out.ownDoubleThree = index;
         }
         if (threats.makesFour(theirs)) {
             const Threat threat = threats.threat(theirs);

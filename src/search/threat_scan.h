@@ -14,6 +14,8 @@ struct ThreatScan {
     int otherFives = 0;          // how many cells the opponent would make five on
     int ownOpenFour = -1;        // the first cell where the side to move makes an open four
     bool otherOpenFour = false;  // whether the opponent could make an open four
+    int ownFourThree = -1;       // the first cell where the side to move makes a four and a three
+    int ownDoubleThree = -1;     // the first cell where it makes two open threes
     std::vector<int> ownFours;   // where the side to move makes a four or five
     std::vector<int> otherFours;
     std::vector<int> near;  // every empty cell near a stone

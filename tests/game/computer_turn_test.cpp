@@ -169,6 +169,39 @@ TEST_F(ComputerTurnTest, AMasterSearchTheGameNoLongerWantsEndsAtOnce) {
     EXPECT_GT(view.withdrawals, withdrawalsBefore);
 }
 
+// After its answer the Master thinks on the player's time for up to five minutes; the next
+// request is still answered at once.
+TEST_F(ComputerTurnTest, TheMastersThinkingOnThePlayersTimeGivesWayToTheNextRequest) {
+    ComputerRequest request;
+    for (int x = 0; x < 4; ++x) {
+        request.board.setCell(x, 0, CellValue::X);
+    }
+    request.board.setCell(-1, 0, CellValue::O);
+    request.board.setCell(1, 1, CellValue::O);
+    request.board.setCell(2, 2, CellValue::O);
+    request.side = board::Side::O;
+    request.skill = ai::SkillLevel::Master;
+    request.progress.movesMade = 7;
+    // The block of the four needs no search, however long the Master may take; what follows
+    // it, X to move in a quiet position, keeps the Master thinking.
+    request.masterTime = std::chrono::hours(1);
+    computer.wake(request);
+    const auto block = answers.pop(60s);
+    ASSERT_TRUE(block.has_value());
+    ASSERT_EQ(block->cell, (Move{4, 0}));
+
+    request.board.setCell(4, 0, CellValue::O);
+    request.board.setCell(1, -1, CellValue::X);
+    request.progress.movesMade = 9;
+    request.masterTime = std::chrono::milliseconds(200);
+    request.ticket.serial = 2;
+    computer.wake(request);
+    const auto next = answers.pop(60s);
+    ASSERT_TRUE(next.has_value()) << "the thinking on the player's time held up the request";
+    EXPECT_EQ(next->ticket.serial, 2u);
+    EXPECT_EQ(request.board.cellAt(next->cell.x, next->cell.y), CellValue::Empty);
+}
+
 // Abandoned before or during its search, the Master answers at once with a cell it may play.
 TEST(ComputerChooser, AnAbandonedMasterSearchAnswersAtOnce) {
     ai::LcgRandom random{7};

@@ -293,6 +293,7 @@ class MatchSettings:
     match_ms: int = 0  # 0: no limit for the whole game
     start_ms: int = 10000
     max_memory: int = 268435456
+    settle_ms: int = 0
     exact_five: bool = False
     info_a: list = field(default_factory=list)
     info_b: list = field(default_factory=list)
@@ -362,6 +363,11 @@ class Game:
         """Sends the position to the engine of `side` and returns its move (x, y, ms)."""
         s = self.settings
         engine = self.engines[side]
+        # Some engines print their move before they are ready for the next command and drop a
+        # command that comes in between; --settle gives them that moment.
+        settle_until = self.answered_at.get(side, 0.0) + s.settle_ms / 1000.0
+        if settle_until > time.monotonic():
+            time.sleep(settle_until - time.monotonic())
         if s.match_ms > 0:
             engine.send("INFO time_left %d" % max(0, s.match_ms - used_ms))
         if not first_request:
@@ -378,7 +384,8 @@ class Game:
         sent = time.monotonic()
         limit_ms = s.turn_ms + s.margin_ms
         answer = engine.read_answer(sent + limit_ms / 1000.0, "its move")
-        elapsed_ms = int(round((time.monotonic() - sent) * 1000))
+        self.answered_at[side] = time.monotonic()
+        elapsed_ms = int(round((self.answered_at[side] - sent) * 1000))
         if elapsed_ms > limit_ms:
             raise EngineFault("took %d ms for a move, allowed %d" % (elapsed_ms, limit_ms))
         if s.match_ms > 0 and used_ms + elapsed_ms > s.match_ms + s.margin_ms:
@@ -396,6 +403,7 @@ class Game:
 
     def play(self):
         self.engines = {}
+        self.answered_at = {}
         side = X
         try:
             for index, (x, y) in enumerate(self.opening):
@@ -601,6 +609,10 @@ def parse_arguments(argv):
     parser.add_argument("--max-memory", type=bounded(0, 2**62), default=268435456,
                         metavar="BYTES", help="INFO max_memory, 0 for no limit "
                         "(default 268435456)")
+    parser.add_argument("--settle", type=bounded(0, 10000), default=0, metavar="MS",
+                        help="wait this long after an engine's answer before sending it the "
+                        "next command, for engines that drop a command arriving while they "
+                        "finish their search (default 0)")
     parser.add_argument("--exact-five", action="store_true",
                         help="exactly five wins and six or more does not (INFO rule 1); "
                         "without it five or more wins (INFO rule 0)")
@@ -654,6 +666,7 @@ def settings_from(args):
         match_ms=match_ms,
         start_ms=args.start_timeout,
         max_memory=args.max_memory,
+        settle_ms=args.settle,
         exact_five=args.exact_five,
         info_a=[line.strip() for line in args.a_info],
         info_b=[line.strip() for line in args.b_info],
