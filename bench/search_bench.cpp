@@ -1,7 +1,7 @@
-// The master engine: nodes per second and the depth it completes in 100 ms on fixed positions of
-// a 15 by 15 walled board; the time and nodes of the fixed-depth search whose node count the
-// search tests pin; and the stone-by-stone pattern update against reading every cell's patterns
-// afresh after each stone.
+// The master engine: nodes per second and the depth it completes in 100 ms and in 1 s on fixed
+// positions of a 15 by 15 walled board; the time and nodes of the fixed-depth search whose node
+// count the search tests pin; and the stone-by-stone pattern update against reading every cell's
+// patterns afresh after each stone.
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +67,7 @@ bool isDecided(const Position& position) {
            report.score <= -tessarine::search::kWinThreshold;
 }
 
-void masterMove(benchmark::State& state, const Position& position) {
+void masterMove(benchmark::State& state, const Position& position, std::chrono::milliseconds time) {
     std::uint64_t nodes = 0;
     std::int64_t depth = 0;
     double seconds = 0;
@@ -77,9 +77,8 @@ void masterMove(benchmark::State& state, const Position& position) {
         auto engine = std::make_unique<tessarine::search::Engine>();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        const tessarine::search::SearchReport report =
-            engine->choose(position.board, position.toMove, tessarine::board::WinRule::FiveOrMore,
-                           {std::chrono::milliseconds(100), 64});
+        const tessarine::search::SearchReport report = engine->choose(
+            position.board, position.toMove, tessarine::board::WinRule::FiveOrMore, {time, 64});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         nodes += report.nodes;
         depth += report.depth;
@@ -160,9 +159,13 @@ void scratchUpdate(benchmark::State& state, const Position& position) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "/15x15/%d_stones", stones);
         benchmark::RegisterBenchmark((std::string("BM_MasterMove100ms") + suffix).c_str(),
-                                     masterMove, *position)
+                                     masterMove, *position, std::chrono::milliseconds(100))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+        benchmark::RegisterBenchmark((std::string("BM_MasterMove1s") + suffix).c_str(), masterMove,
+                                     *position, std::chrono::milliseconds(1000))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
         const std::string fast = std::string("BM_PatternUpdate_Incremental") + suffix;
         const std::string plain = std::string("BM_PatternUpdate_Scratch") + suffix;
         benchmark::RegisterBenchmark(fast.c_str(), incrementalUpdate, *position);

@@ -124,12 +124,31 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
             }
         }
     }
+    CellRect rect;
     for (const int index : m_window) {
         if (isEmpty(index)) {
             refresh(index);
             account(index, +1);
+        } else {
+            rect = grownAround(rect, index);
         }
     }
+    m_nearRects.push_back(rect);
+}
+
+SearchBoard::CellRect SearchBoard::grownAround(CellRect rect, int index) const {
+    constexpr int kReach = 2;
+    const int column = index % m_stride - kPadding;
+    const int row = index / m_stride - kPadding;
+    const int firstColumn = std::max(0, column - kReach);
+    const int lastColumn = std::min(m_width - 1, column + kReach);
+    const int firstRow = std::max(0, row - kReach);
+    const int lastRow = std::min(m_height - 1, row + kReach);
+    if (rect.firstColumn > rect.lastColumn) {
+        return {firstColumn, lastColumn, firstRow, lastRow};
+    }
+    return {std::min(rect.firstColumn, firstColumn), std::max(rect.lastColumn, lastColumn),
+            std::min(rect.firstRow, firstRow), std::max(rect.lastRow, lastRow)};
 }
 
 int SearchBoard::indexOf(board::Move cell) const {
@@ -188,6 +207,7 @@ void SearchBoard::place(int index, int side) {
     m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
     m_history.push_back(index);
+    m_nearRects.push_back(grownAround(m_nearRects.back(), index));
     for (int line = 0; line < 4; ++line) {
         const int step = m_offsets[static_cast<std::size_t>(line)];
         for (int distance = -5; distance <= 5; ++distance) {
@@ -218,6 +238,7 @@ void SearchBoard::place(int index, int side) {
 void SearchBoard::undo() {
     const int index = m_history.back();
     m_history.pop_back();
+    m_nearRects.pop_back();
     const std::uint32_t value = m_cells[static_cast<std::size_t>(index)];
     const int side = static_cast<int>(value) - 1;
     m_cells[static_cast<std::size_t>(index)] = 0;

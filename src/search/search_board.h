@@ -31,6 +31,19 @@ public:
     int cellCount() const { return static_cast<int>(m_cells.size()); }
     // The cells inside the window, whatever they hold.
     const std::vector<int>& windowCells() const { return m_window; }
+
+    // The window's rows and columns within two cells of a stone: every cell near stones lies
+    // in it. Empty (first > last) while no stone stands.
+    struct CellRect {
+        int firstColumn = 0;
+        int lastColumn = -1;
+        int firstRow = 0;
+        int lastRow = -1;
+    };
+    const CellRect& nearStonesRect() const { return m_nearRects.back(); }
+    int indexAt(int column, int row) const {
+        return (row + kPadding) * m_stride + column + kPadding;
+    }
     std::uint8_t valueAt(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
     bool isEmpty(int index) const { return m_cells[static_cast<std::size_t>(index)] == 0; }
     // Whether a stone of either side lies within two cells (a square of 5 by 5).
@@ -80,6 +93,8 @@ private:
     // Re-reads one line of a cell, after its key along that line changed.
     void refreshLine(int index, int line);
     void account(int index, int sign);
+    // The rectangle `rect` grown to take in the cells within two of the stone at `index`.
+    CellRect grownAround(CellRect rect, int index) const;
 
     const LinePatterns* m_patterns;
     const CellThreats* m_threats;
@@ -99,6 +114,8 @@ private:
     std::array<std::int32_t, 2> m_total{};
     std::uint64_t m_hash = 0;
     std::vector<int> m_history;
+    // The near-stones rectangle before each placed stone, and now.
+    std::vector<CellRect> m_nearRects;
     int m_initialStones = 0;
 };
 

@@ -185,13 +185,15 @@ void ThreatSearch::defencesTo(int move, int side, std::vector<int>& out) const {
     }
     const CellThreats& table = CellThreats::instance();
     const int other = 1 - side;
-    for (const int index : m_board->windowCells()) {
-        if (!m_board->isEmpty(index) || !m_board->isNearStones(index)) {
-            continue;
-        }
-        if (table.makesFour(m_board->patternSet(index, side)) ||
-            table.makesFour(m_board->patternSet(index, other))) {
-            out.push_back(index);
+    const SearchBoard::CellRect& rect = m_board->nearStonesRect();
+    for (int row = rect.firstRow; row <= rect.lastRow; ++row) {
+        for (int column = rect.firstColumn; column <= rect.lastColumn; ++column) {
+            const int index = m_board->indexAt(column, row);
+            if (m_board->isEmpty(index) && m_board->isNearStones(index) &&
+                (table.makesFour(m_board->patternSet(index, side)) ||
+                 table.makesFour(m_board->patternSet(index, other)))) {
+                out.push_back(index);
+            }
         }
     }
 }

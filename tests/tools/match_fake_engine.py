@@ -10,6 +10,11 @@ mode = os.path.basename(sys.argv[0]).rsplit("-", 1)[-1]
 size = 0
 stones = set()
 
+# The "hasty" engine drops a TURN that comes within HASTY_SECONDS of its last answer, reads the
+# move that followed as a command and answers ERROR, as some engines do while they wind down.
+HASTY_SECONDS = 1.0
+answered_at = 0.0
+
 
 def say(line):
     sys.stdout.write(line + "\n")
@@ -17,6 +22,8 @@ def say(line):
 
 
 def answer():
+    global answered_at
+    answered_at = time.monotonic()
     faults = {
         "offboard": lambda: say("%d,0" % size),
         "occupied": lambda: say("%d,%d" % next(iter(stones))),
@@ -61,6 +68,9 @@ for raw in sys.stdin:
     elif word == "BEGIN":
         answer()
     elif word == "TURN":
+        if mode == "hasty" and time.monotonic() - answered_at < HASTY_SECONDS:
+            say("ERROR Unknown command: %s" % line.split()[1])
+            continue
         x, y = line.split()[1].split(",")
         stones.add((int(x), int(y)))
         answer()

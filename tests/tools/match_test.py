@@ -110,12 +110,13 @@ class RefereeTest(unittest.TestCase):
         os.symlink(FAKE_ENGINE, path)
         return path
 
-    def play(self, engine_a, engine_b, number=1):
+    def play(self, engine_a, engine_b, number=1, settle_ms=0):
         # The scripted engines are Python programs: a busy machine delays their answers. The
         # slow one sleeps 5 s, longer than any margin a test run is given.
         settings = match.MatchSettings(engine_a, engine_b, "faulty", "fair", size=10,
                                        turn_ms=50, margin_ms=int(400 * min(SCALE, 10)),
-                                       match_ms=0, start_ms=int(5000 * SCALE))
+                                       match_ms=0, start_ms=int(5000 * SCALE),
+                                       settle_ms=settle_ms)
         opening = match.opening_for_pair(3, 0, (4, 4), settings.size)
         return match.Game(settings, number, opening, a_is_x=(number % 2 == 1)).play()
 
@@ -139,6 +140,15 @@ class RefereeTest(unittest.TestCase):
                     self.assertEqual(result.winner, "B")
                     self.assertTrue(result.reason.startswith("A faulty "), result.reason)
                     self.assertIn(why, result.reason)
+
+    def test_settling_lets_an_engine_that_drops_hasty_commands_play(self):
+        hasty, fair = self.engine("hasty"), self.engine("fair")
+        # The fair engine answers at once, well within the hasty one's second.
+        dropped = self.play(hasty, fair)
+        self.assertEqual(dropped.winner, "B")
+        self.assertIn("answered ERROR", dropped.reason)
+        settled = self.play(hasty, fair, settle_ms=1200)
+        self.assertEqual(settled.reason, "five in a row")
 
     def test_fair_engines_play_to_five_past_log_lines(self):
         result = self.play(self.engine("one"), self.engine("two"))
@@ -172,6 +182,9 @@ class MatchOfPbrainTessarineTest(unittest.TestCase):
                 self.assertRegex(output, r"\n%s +1 +\d+ +\d+ +\d+ +\d+\.\d%%" % label
                                  if label != "total" else r"\ntotal +2 ")
             self.assertIn("Elo difference (A - B): ", output)
+            for letter in "AB":
+                self.assertRegex(output, r"\n%s's moves: \d+, median \d+ ms, 99th percentile "
+                                 r"\d+ ms, longest \d+ ms, \d+ over 100 ms" % letter)
             for name in ("game-001.psq", "game-002.psq"):
                 with open(os.path.join(records, name), encoding="ascii") as record:
                     board, last = replay(record.read())

@@ -528,7 +528,30 @@ def report(results, settings):
     lines.append(
         "games won on a fault of the other: A %d, B %d" % (forfeits["A"], forfeits["B"])
     )
+    times = move_times(results)
+    for letter in "AB":
+        ms = sorted(times[letter])
+        if not ms:
+            continue
+        over = sum(1 for t in ms if t > settings.turn_ms)
+        lines.append(
+            "%s's moves: %d, median %d ms, 99th percentile %d ms, longest %d ms, %d over %d ms"
+            % (letter, len(ms), ms[len(ms) // 2], ms[min(len(ms) - 1, len(ms) * 99 // 100)],
+               ms[-1], over, settings.turn_ms)
+        )
     return "\n".join(lines)
+
+
+def move_times(results):
+    """The time each engine took for each of its moves, as the referee measured it."""
+    times = {"A": [], "B": []}
+    for result in results:
+        # The side to move after the opening: X after an even number of stones.
+        side_is_x = len(result.opening) % 2 == 0
+        for _x, _y, ms in result.moves:
+            times["A" if side_is_x == result.a_is_x else "B"].append(ms)
+            side_is_x = not side_is_x
+    return times
 
 
 # ---------------------------------------------------------------------------------------------
