@@ -1,7 +1,7 @@
-// The master engine: nodes per second and the depth it completes in 100 ms and in 1 s on fixed
-// positions of a 15 by 15 walled board; the time and nodes of the fixed-depth search whose node
-// count the search tests pin; and the stone-by-stone pattern update against reading every cell's
-// patterns afresh after each stone.
+// The master engine: nodes per second and the depth it completes in 100 ms and in 1 s on the
+// fixed positions of a 15 by 15 walled board; the time and nodes of the fixed-depth search whose
+// node count the search tests pin; and the stone-by-stone pattern update against reading every
+// cell's patterns afresh after each stone.
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +149,21 @@ void scratchUpdate(benchmark::State& state, const Position& position) {
     benchmark::RegisterBenchmark("BM_MasterFixedDepth/15x15/fingerprint", fixedDepthSearch)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+    // The fixed positions, written out rather than played by the engine, so that two versions
+    // of the search are timed on the same boards.
+    const auto& fixed = tessarine::search::testing::fixedDepthPositions();
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        auto* position = new Position{tessarine::search::testing::boardOf(fixed[i]), Side::X};
+        const std::string suffix = "/15x15/fixed_" + std::to_string(i + 1);
+        benchmark::RegisterBenchmark(("BM_MasterMove100ms" + suffix).c_str(), masterMove, *position,
+                                     std::chrono::milliseconds(100))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(("BM_MasterMove1s" + suffix).c_str(), masterMove, *position,
+                                     std::chrono::milliseconds(1000))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
     for (const int stones : {6, 14, 22}) {
         // The first seed whose position is still open: no side to move with a win it can see at
         // once, which would end the search before it starts.
@@ -158,14 +173,6 @@ void scratchUpdate(benchmark::State& state, const Position& position) {
         }
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "/15x15/%d_stones", stones);
-        benchmark::RegisterBenchmark((std::string("BM_MasterMove100ms") + suffix).c_str(),
-                                     masterMove, *position, std::chrono::milliseconds(100))
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark((std::string("BM_MasterMove1s") + suffix).c_str(), masterMove,
-                                     *position, std::chrono::milliseconds(1000))
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
         const std::string fast = std::string("BM_PatternUpdate_Incremental") + suffix;
         const std::string plain = std::string("BM_PatternUpdate_Scratch") + suffix;
         benchmark::RegisterBenchmark(fast.c_str(), incrementalUpdate, *position);

@@ -7,7 +7,7 @@ namespace tessarine::search {
 namespace {
 
 // A new iteration starts only within this share (in percent) of the time.
-constexpr int kIterationCut = 70;
+constexpr int kIterationCut = 80;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ TEST(MoveBudget, StaysWithinTheTurnAndAShareOfTheMatchLessAMargin) {
     };
     const Case cases[] = {
         {"no limit sent", {}, 1000},
-        {"turn limit, 30 ms margin", {100, {}, {}}, 70},
+        {"turn limit, 20 ms margin", {100, {}, {}}, 80},
         {"turn limit, a tenth as margin", {5000, {}, {}}, 4500},
         {"play at once", {0, {}, {}}, 5},
         {"turn shorter than the margin", {20, {}, {}}, 5},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::int64_t kDefault = 1000;
 constexpr std::int64_t kFloor = 5;
-constexpr std::int64_t kMinimumMargin = 30;
+constexpr std::int64_t kMinimumMargin = 20;
 // The match time left is shared out as if this many of our moves were still to come; a game
 // that lasts longer gets ever smaller shares, never an overrun.
 constexpr std::int64_t kMovesToCome = 25;
