@@ -190,7 +190,9 @@ void SearchBoard::refreshLine(int index, int line) {
             lines[side] = fresh;
             PatternSet& set =
                 m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
+            const std::int32_t before = m_threats->value(set);
             set = static_cast<PatternSet>(set + change * kPlace[static_cast<std::size_t>(line)]);
+            m_total[static_cast<std::size_t>(side)] += m_threats->value(set) - before;
         }
     }
 }
@@ -218,13 +220,9 @@ void SearchBoard::place(int index, int side) {
             const int other = index + distance * step;
             const std::size_t slot =
                 static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
+            m_keys[slot] += value << (2 * keySlot(-distance));
             if (m_cells[static_cast<std::size_t>(other)] == 0) {
-                account(other, -1);
-                m_keys[slot] += value << (2 * keySlot(-distance));
                 refreshLine(other, line);
-                account(other, +1);
-            } else {
-                m_keys[slot] += value << (2 * keySlot(-distance));
             }
         }
     }
@@ -252,13 +250,9 @@ void SearchBoard::undo() {
             const int other = index + distance * step;
             const std::size_t slot =
                 static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
+            m_keys[slot] -= value << (2 * keySlot(-distance));
             if (m_cells[static_cast<std::size_t>(other)] == 0) {
-                account(other, -1);
-                m_keys[slot] -= value << (2 * keySlot(-distance));
                 refreshLine(other, line);
-                account(other, +1);
-            } else {
-                m_keys[slot] -= value << (2 * keySlot(-distance));
             }
         }
     }

@@ -90,7 +90,8 @@ public:
 
 private:
     void refresh(int index);
-    // Re-reads one line of a cell, after its key along that line changed.
+    // Re-reads one line of an empty cell, after its key along that line changed, and keeps the
+    // sides' totals up to date with it.
     void refreshLine(int index, int line);
     void account(int index, int sign);
     // The rectangle `rect` grown to take in the cells within two of the stone at `index`.

@@ -6,8 +6,8 @@ namespace tessarine::search {
 
 namespace {
 
-void noteCell(const SearchBoard& board, int index, int side, ThreatScan& out) {
-    const CellThreats& threats = CellThreats::instance();
+void noteCell(const SearchBoard& board, const CellThreats& threats, int index, int side,
+              ThreatScan& out) {
     const int other = 1 - side;
     out.near.push_back(index);
     const PatternSet own = board.patternSet(index, side);
@@ -51,12 +51,13 @@ void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
     out.otherFours.clear();
     out.near.clear();
     // Row by row, as the window's cells run, so that the cells come in the same order.
+    const CellThreats& threats = CellThreats::instance();
     const SearchBoard::CellRect& rect = board.nearStonesRect();
     for (int row = rect.firstRow; row <= rect.lastRow; ++row) {
         for (int column = rect.firstColumn; column <= rect.lastColumn; ++column) {
             const int index = board.indexAt(column, row);
             if (board.isEmpty(index) && board.isNearStones(index)) {
-                noteCell(board, index, side, out);
+                noteCell(board, threats, index, side, out);
             }
         }
     }
