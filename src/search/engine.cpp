@@ -150,6 +150,7 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     int bestMove = moves.front();
     const int nextDepth = forced ? depth : depth - 1;
     const bool quiet = !forced && !threatened && depth >= kReduceFromDepth;
+    bool widened = false;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const int move = moves[i];
         const int reduction =
@@ -185,9 +186,31 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
             m_picker.rewardCutoff(move, side, depth);
             break;
         }
+        // Every move the width allowed loses: a defence may lie among those it left out, so
+        // they are searched too before the node is given up.
+        if (i + 1 == moves.size() && !widened && !forced && !threatened && best <= -kWinThreshold) {
+            widened = true;
+            addMovesLeftOut(side, ttMove, ply, threats, moves);
+        }
     }
     store(key, best, bestMove, depth, ply, alphaIn, beta);
     return best;
+}
+
+void Engine::addMovesLeftOut(int side, int ttMove, int ply, const ThreatScan& threats,
+                             std::vector<int>& moves) {
+    if (moves.size() >= threats.near.size()) {
+        return;
+    }
+    m_picker.pick(*m_board, side, ttMove, m_stack.killers(ply), threats,
+                  static_cast<int>(threats.near.size()), m_leftOut);
+    const std::size_t searched = moves.size();
+    for (const int move : m_leftOut) {
+        if (std::find(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(searched), move) ==
+            moves.begin() + static_cast<std::ptrdiff_t>(searched)) {
+            moves.push_back(move);
+        }
+    }
 }
 
 int Engine::lateMoveReduction(int move, int side, int depth, std::size_t order,
@@ -224,6 +247,7 @@ void Engine::store(std::uint64_t key, int best, int bestMove, int depth, int ply
 int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, SearchReport& report) {
     const int other = 1 - me;
     int bestMove = moves.front();
+    bool rootWidened = false;
     for (std::int32_t depth = 1; depth <= maxDepth; ++depth) {
         int alpha = -kInfinity;
         int iterationBest = -1;
@@ -264,6 +288,15 @@ int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, Searc
         report.depth = depth;
         std::stable_partition(moves.begin(), moves.end(),
                               [bestMove](int move) { return move == bestMove; });
+        if (iterationScore <= -kWinThreshold && !rootWidened) {
+            // Lost with every move the root's width allowed: the next iterations try them all.
+            rootWidened = true;
+            const std::size_t before = moves.size();
+            addMovesLeftOut(me, -1, 0, m_stack.scan(0), moves);
+            if (moves.size() > before && m_time.roomForAnotherIteration()) {
+                continue;
+            }
+        }
         if (iterationScore >= kWinThreshold || iterationScore <= -kWinThreshold ||
             !m_time.roomForAnotherIteration()) {
             break;

@@ -50,6 +50,9 @@ private:
     // first in the next iteration; returns the best move, its score and depth in `report`.
     int deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, SearchReport& report);
     int search(int depth, int alpha, int beta, int ply, int side);
+    // Appends to `moves` (those searched at `ply`) every other move the picker offers there.
+    void addMovesLeftOut(int side, int ttMove, int ply, const ThreatScan& threats,
+                         std::vector<int>& moves);
     // How many plies shallower the `order`th move of a quiet node is searched first.
     int lateMoveReduction(int move, int side, int depth, std::size_t order,
                           const std::array<int, 2>& killers) const;
@@ -68,6 +71,7 @@ private:
     MovePicker m_picker;
     SearchStack m_stack;
     SearchBoard* m_board = nullptr;
+    std::vector<int> m_leftOut;
 };
 
 }  // namespace tessarine::search

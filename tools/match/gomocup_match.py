@@ -365,9 +365,9 @@ class Game:
         engine = self.engines[side]
         # Some engines print their move before they are ready for the next command and drop a
         # command that comes in between; --settle gives them that moment.
-        settle_until = self.answered_at.get(side, 0.0) + s.settle_ms / 1000.0
-        if settle_until > time.monotonic():
-            time.sleep(settle_until - time.monotonic())
+        delay = self.answered_at.get(side, 0.0) + s.settle_ms / 1000.0 - time.monotonic()
+        if delay > 0:
+            time.sleep(delay)
         if s.match_ms > 0:
             engine.send("INFO time_left %d" % max(0, s.match_ms - used_ms))
         if not first_request:
