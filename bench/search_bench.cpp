@@ -92,6 +92,42 @@ void masterMove(benchmark::State& state, const Position& position, std::chrono::
                               static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
+// The master's answer in 100 ms to the opponent's reply, after it answered the position and,
+// with `ponder`, then searched the position its answer left for a second, as the game does on
+// the player's time. The reply is the one a separate engine expects, the same for both runs.
+void replyAfterPondering(benchmark::State& state, const Position& position, bool ponder) {
+    using tessarine::board::WinRule;
+    constexpr std::chrono::milliseconds kMove{100};
+    const Side other = tessarine::board::opponent(position.toMove);
+    std::int64_t depth = 0;
+    std::uint64_t nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<tessarine::search::Engine>();
+        Board next = position.board;
+        const Move answer =
+            engine->choose(next, position.toMove, WinRule::FiveOrMore, {kMove, 64}).move;
+        next.setCell(answer.x, answer.y, tessarine::board::markOf(position.toMove));
+        const Move reply = tessarine::search::chooseMasterMove(next, other, WinRule::FiveOrMore,
+                                                               {std::chrono::hours(1), 6})
+                               .move;
+        if (ponder) {
+            engine->choose(next, other, WinRule::FiveOrMore, {std::chrono::seconds(1), 64});
+        }
+        next.setCell(reply.x, reply.y, tessarine::board::markOf(other));
+        state.ResumeTiming();
+        const auto report = engine->choose(next, position.toMove, WinRule::FiveOrMore, {kMove, 64});
+        depth += report.depth;
+        nodes += report.nodes;
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    const auto iterations = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["depth"] = static_cast<double>(depth) / iterations;
+    state.counters["nodes"] = static_cast<double>(nodes) / iterations;
+}
+
 // Every fixed-depth position searched once: the pinned fingerprint, timed.
 void fixedDepthSearch(benchmark::State& state) {
     std::uint64_t nodes = 0;
@@ -163,6 +199,13 @@ void scratchUpdate(benchmark::State& state, const Position& position) {
                                      std::chrono::milliseconds(1000))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+        for (const bool ponder : {false, true}) {
+            benchmark::RegisterBenchmark(
+                ((ponder ? "BM_MasterReply_Pondered" : "BM_MasterReply_Cold") + suffix).c_str(),
+                replyAfterPondering, *position, ponder)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
     }
     for (const int stones : {6, 14, 22}) {
         // The first seed whose position is still open: no side to move with a win it can see at
