@@ -10,6 +10,7 @@
 
 #include "app/options_policy.h"
 #include "app/qt/accelerators.h"
+#include "app/qt/freed_memory.h"
 #include "app/qt/help_windows.h"
 #include "app/qt/startup.h"
 #include "game/window_messages.h"
@@ -429,6 +430,8 @@ void GameWindows::finishSkinChange(skin::SkinLoadResult result) {
     }
     m_window.activateWindow();
     m_window.update();
+    // The skin that went and the pictures composed from it are freed by now.
+    returnFreedMemory();
     if (change->done) {
         change->done(loaded);
     }

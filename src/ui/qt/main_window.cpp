@@ -66,6 +66,9 @@ void MainWindow::applySkin() {
     setStyleSheet(QString::fromStdString(ui::skinStyleSheet(m_skin.toolTip)));
     m_animation.stop();
     updateAnimationTimer();
+    // The picture of the skin that went is composed anew at the next paint; it goes now.
+    m_shown = QImage();
+    m_picture = skin::Image();
     m_composeAll = true;
     m_stale = QRegion();
     update();
