@@ -18,13 +18,14 @@ The first launch plays against the computer (the default settings) and measures:
   skin        RSS before the Options dialog (F9, by the keyboard) changes the skin to
               "MainSkin Large" (once the dialog has been opened and closed, which loads what
               any dialog needs), after it changes it back to "MainSkin", and the peak (VmHWM);
+  covered     a window over the whole screen (xev), then 10 s as for playing;
   minimised   the Minimize button pressed, then 10 s as for playing.
 
 The second launch finds both sides played by the computer in its settings, so it starts with no
 game running, and measures 10 s of it as for playing.
 
 With --baseline the table ends with build / baseline for every row; lower is better. The load of
-the machine is printed with the results. Needs Xvfb and xdotool, and what e2e.py needs.
+the machine is printed with the results. Needs Xvfb, xdotool and xev, and what e2e.py needs.
 """
 import argparse
 import json
@@ -236,6 +237,17 @@ def launch(program, role, tag, args, probe_path, display, xvfb_pid, log, kind):
         record["skin_after"] = memory(probe.pid)
         log(f"    skin change and back: RSS {record['skin_before']['rss']:.1f} -> "
             f"{record['skin_after']['rss']:.1f} MB, peak {record['skin_after']['peak']:.1f} MB")
+        cover = subprocess.Popen(["xev", "-geometry", "1280x1024+0+0"],
+                                 env=dict(os.environ, DISPLAY=display),
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(1.0)
+            record["covered"] = idle(probe, probe.pid, xvfb_pid, IDLE_SECONDS)
+        finally:
+            cover.terminate()
+            cover.wait()
+        log(f"    covered: {record['covered']}")
+        time.sleep(1.0)
         window_now = wait_for_window(display, "Tessarine")
         geometry = xdotool(display, "getwindowgeometry", "--shell", window_now)
         at = dict(line.split("=") for line in geometry.split() if "=" in line)
@@ -271,7 +283,7 @@ def of(kind, *path):
 
 ROWS = [("start-up: launch -> main window painted, ms", 1, of("play", "startup_ms"))]
 for _state, _kind, _key in (("playing", "play", "idle"), ("no game", "stopped", "idle"),
-                            ("minimised", "play", "minimised")):
+                            ("covered", "play", "covered"), ("minimised", "play", "minimised")):
     ROWS += [
         (f"idle {_state}: game CPU, % of a core", 3, of(_kind, _key, "game_cpu")),
         (f"idle {_state}: game wake-ups per 10 s", 0, of(_kind, _key, "game_wakeups")),
@@ -338,8 +350,9 @@ def main():
         return
     if not args.program:
         ap.error("the path of the tessarine executable is required")
-    if shutil.which("xdotool") is None:
-        sys.exit("idle_memory: xdotool is needed")
+    for tool in ("xdotool", "xev"):
+        if shutil.which(tool) is None:
+            sys.exit(f"idle_memory: {tool} is needed")
     programs = [("build", os.path.abspath(args.program))]
     if args.baseline:
         programs.append(("baseline", os.path.abspath(args.baseline)))

@@ -143,7 +143,13 @@ void GameWindows::wire() {
         scheduleClockRedraw();
     });
     m_core.session().setClockListener([this] { scheduleClockRedraw(); });
-    m_window.onSightChanged = [this] { scheduleClockRedraw(); };
+    m_window.onSightChanged = [this] {
+        // A window that comes back into view shows the clocks as they read now.
+        if (m_window.sight() == ui::WindowSight::Seen) {
+            m_window.clocksChanged();
+        }
+        scheduleClockRedraw();
+    };
 }
 
 void GameWindows::scheduleClockRedraw() {

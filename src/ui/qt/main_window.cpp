@@ -76,7 +76,8 @@ void MainWindow::applySkin() {
 
 WindowSight MainWindow::sight() const {
     const QWindow* native = windowHandle();
-    const bool seen = isVisible() && !isMinimized() && (native == nullptr || native->isExposed());
+    const bool seen = isVisible() && !isMinimized() && (native == nullptr || native->isExposed()) &&
+                      !m_cover.covered();
     return seen ? WindowSight::Seen : WindowSight::Unseen;
 }
 
@@ -100,11 +101,13 @@ void MainWindow::sightMayHaveChanged() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // A window wholly covered by others is not exposed: the window system says so to the native
-    // window, which the widget gets only once shown.
+    // A window no longer exposed, or wholly covered by others, is not seen: the window system
+    // says so to the native window, which the widget gets only once shown.
     if (!m_watchingExposure && windowHandle() != nullptr) {
         windowHandle()->installEventFilter(this);
         m_watchingExposure = true;
+        m_cover.onChanged = [this] { sightMayHaveChanged(); };
+        m_cover.watch(*this);
     }
     sightMayHaveChanged();
 }

@@ -18,6 +18,7 @@
 #include "ui/main_window_placement.h"
 #include "ui/qt/outline_window.h"
 #include "ui/qt/tooltip_window.h"
+#include "ui/qt/window_cover.h"
 #include "ui/window_wakeups.h"
 
 namespace tessarine::ui {
@@ -116,6 +117,7 @@ private:
     MainWindowScene m_drawnScene;
     QTimer m_animation;
     bool m_watchingExposure = false;  // the native window's exposure is followed
+    WindowCover m_cover;
     bool m_dragging = false;
     QPoint m_dragStart;      // screen point where the drag began
     QPoint m_windowAtStart;  // the window's place then
