@@ -14,6 +14,8 @@ play_packages=(
   build-essential cmake pkg-config ccache
   # libraries of the game
   qt6-base-dev qt6-qpa-plugins libzip-dev libsdl2-dev libasound2-dev fonts-dejavu-core
+  # X11's word that the main window is covered, which Qt does not pass on
+  libxcb1-dev
 )
 work_packages=(
   # formatting, and the size limits of files and functions (scripts/check_sizes.sh)

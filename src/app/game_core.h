@@ -85,9 +85,6 @@ public:
     void layOut() { m_presenter.layOut(); }
     // The mini map moves the field's view.
     void centreFieldOn(board::Move cell);
-    // The clocks run, so they are drawn again as time passes.
-    bool clocksRunning() const { return m_session.state() == game::GameState::Playing; }
-
     // The tournament: the session counts its games, the commands reach it.
     void attachTournament(tournament::Tournament* tournament);
     // The network session Internet play starts and stops.

@@ -18,8 +18,12 @@ void GameClocks::clockReset(int index) {
     if (!valid(index)) {
         return;
     }
+    const bool wasRunning = m_clocks[index].running;
     m_clocks[index].running = false;
     m_clocks[index].elapsedMs = 0;
+    if (wasRunning) {
+        runningChanged();
+    }
 }
 
 void GameClocks::clockStart(int index) {
@@ -28,6 +32,7 @@ void GameClocks::clockStart(int index) {
     }
     m_clocks[index].startTick = m_tick();
     m_clocks[index].running = true;
+    runningChanged();
 }
 
 std::uint32_t GameClocks::clockRead(int index) const {
@@ -48,6 +53,7 @@ bool GameClocks::clockStop(int index) {
     GameClock& clock = m_clocks[index];
     clock.elapsedMs += m_tick() - clock.startTick;
     clock.running = false;
+    runningChanged();
     return true;
 }
 

@@ -34,11 +34,25 @@ public:
     bool clockStop(int index);
 
     const GameClock& clock(int index) const { return m_clocks[index & 1]; }
+    // Whether either clock counts.
+    bool anyRunning() const { return m_clocks[0].running || m_clocks[1].running; }
+
+    // Told, on the thread that starts and stops the clocks, whenever a clock starts or stops
+    // counting; the windows redraw the clocks as time passes only while one counts.
+    void setRunningListener(std::function<void()> listener) {
+        m_runningChanged = std::move(listener);
+    }
 
 private:
     static bool valid(int index) { return index == 0 || index == 1; }
+    void runningChanged() const {
+        if (m_runningChanged) {
+            m_runningChanged();
+        }
+    }
 
     TickSource m_tick;
+    std::function<void()> m_runningChanged;
     std::array<GameClock, 2> m_clocks{};
 };
 

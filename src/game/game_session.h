@@ -73,6 +73,10 @@ public:
     // by the game itself (a tournament's swap, a loaded record, an engine given up), so that the
     // choices can be stored at once.
     void setSetupListener(std::function<void()> listener) { m_setupChanged = std::move(listener); }
+    // Told whenever a clock starts or stops counting (GameClocks::setRunningListener).
+    void setClockListener(std::function<void()> listener) {
+        m_clocks.setRunningListener(std::move(listener));
+    }
 
     // The field window has been created: set the menu and messages for a fresh run and post
     // the first New game, unless both sides are the computer.

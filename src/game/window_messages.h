@@ -17,8 +17,7 @@ inline constexpr int WM_PEER_DECLINED = 1325;  // waiting dialog: the peer refus
 }  // namespace window_message
 
 namespace timer {
-inline constexpr int FieldClocks = 1;  // field: redraw clocks and score
-inline constexpr int FieldClocksPeriodMs = 998;
+inline constexpr int FieldClocks = 1;      // field: redraw a counting clock as its seconds change
 inline constexpr int FieldKeepAlive = 10;  // field: network keep-alive and peer time-out
 inline constexpr int FieldKeepAlivePeriodMs = 20000;
 inline constexpr int MainAnimation = 1;  // main window: skin message animation, skin TickTime

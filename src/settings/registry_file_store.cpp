@@ -163,6 +163,10 @@ bool RegistryFileStore::closeKey(KeyHandle key) {
     if (m_open.erase(key.id) == 0) {
         return false;
     }
+    return m_changes.empty() || m_holding || write();
+}
+
+bool RegistryFileStore::writeHeld() {
     return m_changes.empty() || write();
 }
 

@@ -41,6 +41,15 @@ public:
     bool writeString(KeyHandle key, std::string_view name, std::string_view text) override;
     bool writeNumber(KeyHandle key, std::string_view name, std::uint32_t number) override;
     bool closeKey(KeyHandle key) override;
+    bool writeHeld() override;
+
+    // While held, closing a key writes nothing: what changed (a key the reading made, on a first
+    // run) waits for the next close that writes, or for writeHeld. The program reads its settings
+    // this way while it starts, so that the window thread never waits for the disk before the
+    // first paint; the settings' own thread writes what waits (SettingsSaver).
+    void holdWrites(bool hold) { m_holding = hold; }
+    // Whether changes wait to be written.
+    bool hasUnwritten() const { return !m_changes.empty(); }
 
 private:
     // A key made, or a value set, since the file was last written.
@@ -75,6 +84,7 @@ private:
     std::vector<Change> m_changes;
     std::unordered_map<std::uint32_t, std::string> m_open;  // handle id to the key's full path
     std::uint32_t m_nextId = 1;
+    bool m_holding = false;
 };
 
 }  // namespace tessarine::settings

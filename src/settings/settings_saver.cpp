@@ -5,8 +5,9 @@
 
 namespace tessarine::settings {
 
+// Writing until the held changes are out, so that flush() waits for them.
 SettingsSaver::SettingsSaver(SettingsStore& store, std::optional<StoredSettings> stored)
-    : m_store(store), m_stored(std::move(stored)), m_thread([this] { run(); }) {}
+    : m_store(store), m_stored(std::move(stored)), m_writing(true), m_thread([this] { run(); }) {}
 
 SettingsSaver::~SettingsSaver() {
     {
@@ -37,7 +38,18 @@ std::uint64_t SettingsSaver::writes() const {
 }
 
 void SettingsSaver::run() {
+    bool heldWritten = false;
+    try {
+        heldWritten = m_store.writeHeld();
+    } catch (const std::exception&) {
+        // As for any write below: the store keeps what it had, and the next save tries again.
+    }
     std::unique_lock lock(m_mutex);
+    m_writing = false;
+    m_lastFailed = !heldWritten;
+    if (!m_pending) {
+        m_idle.notify_all();
+    }
     for (;;) {
         // What waits is written before the end, so nothing handed over is lost.
         m_wake.wait(lock, [this] { return m_pending || m_ending; });

@@ -16,7 +16,9 @@ namespace tessarine::settings {
 // changes costs at most two writes: a snapshot handed over while another is being written
 // replaces any that still waits, so the latest wins, and one equal to what the store was last
 // given is not written again. From construction to destruction the store belongs to this
-// thread; nobody else may use it meanwhile.
+// thread; nobody else may use it meanwhile. The thread first writes what the store held back
+// (SettingsStore::writeHeld), so that a write due at start-up happens beside the window thread
+// and is never lost.
 class SettingsSaver {
 public:
     // `stored`: what the store is known to hold already, if anything; a snapshot equal to it is

@@ -69,6 +69,10 @@ public:
     // Closes the key, making what was written through it last. False when that failed; the
     // handle is no longer valid either way.
     virtual bool closeKey(KeyHandle key) = 0;
+
+    // Makes last whatever closes kept back (a store may hold its writes while the program starts,
+    // see RegistryFileStore::holdWrites). False when that failed; true when nothing waits.
+    virtual bool writeHeld() { return true; }
 };
 
 }  // namespace tessarine::settings

@@ -16,14 +16,10 @@ namespace tessarine::skin {
 
 namespace {
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
 struct EntryCloser {
     void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
 
-using ArchiveHandle = std::unique_ptr<zip_t, ArchiveCloser>;
 using EntryHandle = std::unique_ptr<zip_file_t, EntryCloser>;
 
 bool writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
@@ -45,42 +41,65 @@ bool LoadArchiveLibrary() {
 
 void ReleaseArchiveLibrary() {}
 
-std::optional<MemoryImage> ExtractToMemory(const std::filesystem::path& archive,
-                                           std::string_view entryName) {
-    return ExtractCheckedToMemory(archive, entryName, 0, {}).content;
+void OpenArchive::Closer::operator()(zip* archive) const {
+    zip_discard(archive);
 }
 
-CheckedEntry ExtractCheckedToMemory(const std::filesystem::path& archive,
-                                    std::string_view entryName, std::size_t headBytes,
-                                    const EntryHeadCheck& check) {
+OpenArchive::OpenArchive(std::filesystem::path path, zip* archive)
+    : m_path(std::move(path)), m_archive(archive) {}
+
+std::optional<OpenArchive> OpenArchive::open(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    int openError = 0;
+    zip_t* archive = zip_open(path.string().c_str(), ZIP_RDONLY, &openError);
+    if (archive == nullptr) {
+        return std::nullopt;
+    }
+    return OpenArchive(path, archive);
+}
+
+std::optional<std::uint64_t> OpenArchive::entrySize(std::string_view entryName) const {
+    if (entryName.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(m_archive.get(), std::string(entryName).c_str(), 0, &stat) != 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0) {
+        return std::nullopt;
+    }
+    return stat.size;
+}
+
+std::optional<MemoryImage> OpenArchive::extract(std::string_view entryName,
+                                                std::uint64_t maxSize) const {
+    return extractChecked(entryName, 0, {}, maxSize).content;
+}
+
+CheckedEntry OpenArchive::extractChecked(std::string_view entryName, std::size_t headBytes,
+                                         const EntryHeadCheck& check, std::uint64_t maxSize) const {
     const CheckedEntry failed;
     // libzip looks names up as C strings: a name with a zero byte in it cannot be an entry's.
     if (entryName.find('\0') != std::string_view::npos) {
         return failed;
     }
-    // Only a regular file is opened: a pipe or device in its place would block or never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(archive, error)) {
-        return failed;
-    }
-    int openError = 0;
-    ArchiveHandle zip(zip_open(archive.string().c_str(), ZIP_RDONLY, &openError));
-    if (!zip) {
-        return failed;
-    }
+    zip_t* const archive = m_archive.get();
     const std::string name(entryName);
-    const zip_int64_t index = zip_name_locate(zip.get(), name.c_str(), 0);
+    const zip_int64_t index = zip_name_locate(archive, name.c_str(), 0);
     if (index < 0) {
         return failed;
     }
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-        (stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > kMaxEntrySize) {
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > std::min(maxSize, kMaxEntrySize)) {
         return failed;
     }
     // No password is supplied, so an encrypted entry fails to open here.
-    EntryHandle entry(zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0));
+    EntryHandle entry(zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0));
     if (!entry) {
         return failed;
     }
@@ -119,6 +138,19 @@ CheckedEntry ExtractCheckedToMemory(const std::filesystem::path& archive,
         return failed;
     }
     return {CheckedExtract::Extracted, MemoryImage(std::move(bytes))};
+}
+
+std::optional<MemoryImage> ExtractToMemory(const std::filesystem::path& archive,
+                                           std::string_view entryName) {
+    const std::optional<OpenArchive> open = OpenArchive::open(archive);
+    return open ? open->extract(entryName) : std::nullopt;
+}
+
+CheckedEntry ExtractCheckedToMemory(const std::filesystem::path& archive,
+                                    std::string_view entryName, std::size_t headBytes,
+                                    const EntryHeadCheck& check) {
+    const std::optional<OpenArchive> open = OpenArchive::open(archive);
+    return open ? open->extractChecked(entryName, headBytes, check) : CheckedEntry{};
 }
 
 ExtractStatus ExtractToScratch(const std::filesystem::path& archive, std::string_view entryName,

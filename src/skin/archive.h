@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "skin/image.h"
 #include "skin/memory_image.h"
 #include "skin/scratch_folder.h"
+
+struct zip;  // libzip's archive, zip_t
 
 namespace tessarine::skin {
 
@@ -27,12 +30,6 @@ void ReleaseArchiveLibrary();
 // The result of ExtractToScratch: 0 when the entry's file is in the folder.
 enum class ExtractStatus : int { Extracted = 0, NoLibrary = 1, Failed = 2 };
 
-// The named entry's bytes. None when the archive cannot be opened, the entry is missing, is
-// encrypted, claims more than kMaxEntrySize bytes, or its bytes do not read back whole and
-// intact (size and checksum).
-std::optional<MemoryImage> ExtractToMemory(const std::filesystem::path& archive,
-                                           std::string_view entryName);
-
 // Looks at the first bytes of an entry before the rest is read: true lets the extraction go on.
 using EntryHeadCheck = std::function<bool(std::span<const std::uint8_t> head)>;
 
@@ -48,8 +45,48 @@ struct CheckedEntry {
     std::optional<MemoryImage> content;
 };
 
-// ExtractToMemory with a look at the entry's first `headBytes` bytes (all of a shorter entry)
-// before the rest is inflated, so that an entry whose header claims too much costs nothing.
+// An archive opened once for a batch of work (a skin load, the sounds): its file and its
+// directory of entries are read once, however many entries are taken out of it. Used by one
+// thread at a time.
+class OpenArchive {
+public:
+    // The archive at that path; none when it is not a regular file (a pipe or device in its
+    // place would block or never end) or is no ZIP archive.
+    static std::optional<OpenArchive> open(const std::filesystem::path& path);
+
+    const std::filesystem::path& path() const { return m_path; }
+
+    // The size the named entry says it has; none when there is no such entry.
+    std::optional<std::uint64_t> entrySize(std::string_view entryName) const;
+
+    // The named entry's bytes. None when the entry is missing, is encrypted, claims more than
+    // `maxSize` bytes (at most kMaxEntrySize), or its bytes do not read back whole and intact
+    // (size and checksum).
+    std::optional<MemoryImage> extract(std::string_view entryName,
+                                       std::uint64_t maxSize = kMaxEntrySize) const;
+
+    // extract() with a look at the entry's first `headBytes` bytes (all of a shorter entry)
+    // before the rest is inflated, so that an entry whose header claims too much costs nothing.
+    CheckedEntry extractChecked(std::string_view entryName, std::size_t headBytes,
+                                const EntryHeadCheck& check,
+                                std::uint64_t maxSize = kMaxEntrySize) const;
+
+private:
+    struct Closer {
+        void operator()(zip* archive) const;
+    };
+    OpenArchive(std::filesystem::path path, zip* archive);
+
+    std::filesystem::path m_path;
+    std::unique_ptr<zip, Closer> m_archive;
+};
+
+// The named entry's bytes, out of an archive opened for this one entry (OpenArchive::extract).
+// None when the archive cannot be opened and for everything extract() refuses.
+std::optional<MemoryImage> ExtractToMemory(const std::filesystem::path& archive,
+                                           std::string_view entryName);
+
+// OpenArchive::extractChecked, out of an archive opened for this one entry.
 CheckedEntry ExtractCheckedToMemory(const std::filesystem::path& archive,
                                     std::string_view entryName, std::size_t headBytes,
                                     const EntryHeadCheck& check);
@@ -66,7 +103,8 @@ std::optional<Image> LoadArchiveBitmap(const std::filesystem::path& archive,
 
 // A cursor straight out of the archive. The entry passes through the scratch folder, as the
 // platform's cursor loading reads files, and its file is deleted at once; none if the entry
-// cannot be extracted or decoded.
+// cannot be extracted or decoded. A skin load decodes its cursors from memory instead
+// (decodeCursorFile): nothing of it is written to disk.
 std::optional<CursorImage> LoadArchiveCursor(const std::filesystem::path& archive,
                                              std::string_view entryName,
                                              const ScratchFolder& scratch);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "skin/archive.h"
+#include "skin/cursor_file.h"
 #include "skin/mask_region.h"
 #include "skin/skin_pictures.h"
 #include "skin/skin_values.h"
@@ -87,6 +89,19 @@ private:
     SkinLoadNotes* m_notes;
 };
 
+// The skin's description. One too large to be a description reads as empty, every key taking
+// its default, as the file of that size would; none when the archive has no readable skin.ini.
+std::optional<std::string> readDescription(const OpenArchive& archive) {
+    if (const std::optional<MemoryImage> text = archive.extract("skin.ini", kMaxWholeFileSize)) {
+        return std::string(text->text(), text->length());
+    }
+    const std::optional<std::uint64_t> size = archive.entrySize("skin.ini");
+    if (size && *size > kMaxWholeFileSize) {
+        return std::string();
+    }
+    return std::nullopt;
+}
+
 void show(const StatusCallback& showStatus, std::string_view text) {
     if (showStatus) {
         showStatus(text);
@@ -155,8 +170,21 @@ void readFieldAndWindowKeys(const SkinIni& ini, LoadedSkin& skin, SkinLoadNotes&
     f.bmp = field.text("Bmp", "data.bmp");
 }
 
-void readCursors(const SkinIni& ini, SkinPictures& pictures, const ScratchFolder& scratch,
-                 LoadedSkin& skin) {
+// A cursor of the skin, decoded from memory; none when its entry is missing, larger than a
+// cursor file can be, or does not decode. A name that could reach outside a folder is refused,
+// as it is when the entry is extracted.
+std::optional<CursorImage> archiveCursor(const OpenArchive& archive, std::string_view entry) {
+    if (!isSafeEntryName(entry)) {
+        return std::nullopt;
+    }
+    const std::optional<MemoryImage> bytes = archive.extract(entry, kMaxWholeFileSize);
+    if (!bytes || bytes->length() == 0) {
+        return std::nullopt;
+    }
+    return decodeCursorFile(bytes->bytes());
+}
+
+void readCursors(const SkinIni& ini, SkinPictures& pictures, LoadedSkin& skin) {
     for (std::size_t i = 0; i < kSkinCursorKeys.size(); ++i) {
         const std::string value = ini.lookup("Cursors", kSkinCursorKeys[i].key,
                                              kSkinCursorKeys[i].defaultValue, kLongCapacity);
@@ -166,7 +194,7 @@ void readCursors(const SkinIni& ini, SkinPictures& pictures, const ScratchFolder
         }
         std::optional<CursorImage> image;
         if (!pictures.overBudget()) {
-            image = LoadArchiveCursor(pictures.archive(), value, scratch);
+            image = archiveCursor(pictures.archive(), value);
         }
         // A cursor is at most 256 by 256 pixels, decoded before it can be weighed.
         if (image &&
@@ -336,18 +364,20 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     if (!LoadArchiveLibrary()) {
         return finish(SkinLoadResult::NoArchiveReader);
     }
-    std::optional<ScratchFolder> scratch = ScratchFolder::create();
-    const std::filesystem::path archive = skinArchivePath(baseFolder, skinName);
-    if (!scratch || ExtractToScratch(archive, "skin.ini", *scratch) != ExtractStatus::Extracted) {
+    // The archive is opened once for the whole load, and everything is read from it into
+    // memory: nothing of the skin passes through a file.
+    const std::optional<OpenArchive> archive =
+        OpenArchive::open(skinArchivePath(baseFolder, skinName));
+    const std::optional<std::string> description =
+        archive ? readDescription(*archive) : std::nullopt;
+    if (!description) {
         ReleaseArchiveLibrary();
         return finish(SkinLoadResult::NotFound);
     }
-    const std::filesystem::path descriptionPath = scratch->path() / "skin.ini";
-    WholeFile description = ReadWholeFile(descriptionPath);
-    const SkinIni ini(description.bytes);
+    const SkinIni ini(*description);
 
     skin.SkinComplete = true;
-    SkinPictures pictures(archive, notes);
+    SkinPictures pictures(*archive, notes);
     readFieldAndWindowKeys(ini, skin, notes);
 
     show(showStatus, "Loading timer ... ");
@@ -366,7 +396,7 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     }
 
     show(showStatus, "Loading cursors ... ");
-    readCursors(ini, pictures, *scratch, skin);
+    readCursors(ini, pictures, skin);
 
     show(showStatus, "Loading messages ... ");
     readMessages(ini, pictures, skin);
@@ -395,8 +425,6 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
         skin.SkinComplete = false;
     }
 
-    ReleaseWholeFile(description);
-    scratch->remove();
     ReleaseArchiveLibrary();
     return finish(SkinLoadResult::Loaded);
 }

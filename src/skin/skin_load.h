@@ -39,8 +39,8 @@ std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
 // shapes) or a window's shape has more rectangles than a window may take
 // (kMaxWindowShapeRects), which the program treats as any skin it cannot use. Numbers that set
 // sizes, frame counts and delays are kept within bounds as they are read. On NotFound nothing of
-// `skin` changes. The skin's entries pass through a private scratch folder that is removed before
-// the load returns.
+// `skin` changes. The archive is opened once, and every entry is read from it into memory:
+// nothing of the skin is written to disk.
 //
 // `notes`, when given, receives what the load noticed: the numbers it had to bound, what became
 // of each picture, and which budget ran out.

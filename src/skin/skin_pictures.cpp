@@ -9,9 +9,9 @@
 
 namespace tessarine::skin {
 
-SkinPictures::SkinPictures(std::filesystem::path archive, SkinLoadNotes& notes,
+SkinPictures::SkinPictures(const OpenArchive& archive, SkinLoadNotes& notes,
                            std::int64_t picturePixels, std::int64_t maskPiecePixels)
-    : m_archive(std::move(archive)),
+    : m_archive(archive),
       m_notes(notes),
       m_pictures(picturePixels),
       m_maskPieces(maskPiecePixels) {}
@@ -31,8 +31,8 @@ std::optional<Image> SkinPictures::picture(std::string_view key, std::string_vie
         return std::nullopt;
     }
     bool headerRead = false;
-    const CheckedEntry content = ExtractCheckedToMemory(
-        m_archive, entry, kBmpHeadBytes, [&](std::span<const std::uint8_t> head) {
+    const CheckedEntry content =
+        m_archive.extractChecked(entry, kBmpHeadBytes, [&](std::span<const std::uint8_t> head) {
             const std::optional<PictureSize> size = bmpPictureSize(head);
             if (!size) {
                 return false;

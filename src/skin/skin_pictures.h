@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "skin/archive.h"
 #include "skin/geometry.h"
 #include "skin/image.h"
 #include "skin/pixel.h"
@@ -24,17 +25,18 @@ inline constexpr std::int64_t kSkinPicturePixels = std::int64_t{32} << 20;
 // buttons each covering a large masks picture would otherwise be read 400 times over.
 inline constexpr std::int64_t kSkinMaskPiecePixels = std::int64_t{32} << 20;
 
-// The pictures of one skin load, out of its archive, and the pixels they cost. A picture's
+// The pictures of one skin load, out of its archive (opened once for the load), and the pixels
+// they cost. A picture's
 // size is read from its header before its entry is inflated or anything is allocated for it;
 // once either budget is spent the load has failed and no further picture is decoded. What
 // became of each picture is written to the notes.
 class SkinPictures {
 public:
-    SkinPictures(std::filesystem::path archive, SkinLoadNotes& notes,
+    SkinPictures(const OpenArchive& archive, SkinLoadNotes& notes,
                  std::int64_t picturePixels = kSkinPicturePixels,
                  std::int64_t maskPiecePixels = kSkinMaskPiecePixels);
 
-    const std::filesystem::path& archive() const { return m_archive; }
+    const OpenArchive& archive() const { return m_archive; }
 
     // The picture of the named entry, asked for by the description's `key` ("[Section] Key");
     // none when it is missing, does not decode, or does not fit in the budget.
@@ -54,7 +56,7 @@ public:
 private:
     void spend(SpentBudget which);
 
-    std::filesystem::path m_archive;
+    const OpenArchive& m_archive;
     SkinLoadNotes& m_notes;
     PixelBudget m_pictures;
     PixelBudget m_maskPieces;

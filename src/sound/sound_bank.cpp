@@ -1,5 +1,7 @@
 #include "sound/sound_bank.h"
 
+#include <optional>
+
 #include "skin/archive.h"
 #include "sound/wav_image.h"
 
@@ -10,12 +12,15 @@ void SoundBank::loadSounds(const std::filesystem::path& archive) {
     if (!skin::LoadArchiveLibrary()) {
         return;
     }
-    for (const SoundEntry entry : kAllSoundEntries) {
-        auto image = skin::ExtractToMemory(archive, soundMemberName(entry));
-        // A member that could never be played is dropped here, so that an entry the bank
-        // holds is one a player can use.
-        if (image && readWav(image->bytes())) {
-            m_images[soundIndex(entry)] = std::move(image);
+    // Opened once for all the sounds.
+    if (const std::optional<skin::OpenArchive> sounds = skin::OpenArchive::open(archive)) {
+        for (const SoundEntry entry : kAllSoundEntries) {
+            auto image = sounds->extract(soundMemberName(entry));
+            // A member that could never be played is dropped here, so that an entry the bank
+            // holds is one a player can use.
+            if (image && readWav(image->bytes())) {
+                m_images[soundIndex(entry)] = std::move(image);
+            }
         }
     }
     skin::ReleaseArchiveLibrary();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace tessarine::game {
 namespace {
@@ -87,6 +88,33 @@ TEST_F(GameClocksTest, IndicesOutsideZeroAndOneDoNothing) {
     }
     EXPECT_FALSE(clocks.clock(0).running);
     EXPECT_FALSE(clocks.clock(1).running);
+}
+
+// The windows redraw the clocks as time passes only while one counts, so they must hear of
+// every start and stop that changes whether one counts, and of nothing else.
+TEST_F(GameClocksTest, TheListenerHearsEveryChangeOfWhetherAClockCounts) {
+    int told = 0;
+    clocks.setRunningListener([&told] { ++told; });
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int toldAfter;
+        bool anyRunning;
+    } steps[] = {
+        {"start X", [&] { clocks.clockStart(0); }, 1, true},
+        {"start X again", [&] { clocks.clockStart(0); }, 1, true},
+        {"stop X", [&] { clocks.clockStop(0); }, 2, false},
+        {"stop X again", [&] { clocks.clockStop(0); }, 2, false},
+        {"reset a stopped clock", [&] { clocks.clockReset(0); }, 2, false},
+        {"start O", [&] { clocks.clockStart(1); }, 3, true},
+        {"reset the running O", [&] { clocks.clockReset(1); }, 4, false},
+        {"an index out of range", [&] { clocks.clockStart(2); }, 4, false},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(told, s.toldAfter) << s.step;
+        EXPECT_EQ(clocks.anyRunning(), s.anyRunning) << s.step;
+    }
 }
 
 }  // namespace

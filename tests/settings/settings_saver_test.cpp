@@ -196,5 +196,34 @@ TEST(SettingsSaverTest, TheRegistryFileHoldsTheLatestSettingsOfABurst) {
     EXPECT_EQ(folderEntries(file.parent_path()), std::vector<std::string>{"Tessarine.reg"});
 }
 
+// Start-up reads the settings with the store's writes held, so that the window thread never
+// waits for the disk: the key a first run's reading makes is written by the saver's thread, at
+// once, whether the program then goes on or ends straight away.
+TEST(SettingsSaverTest, WritesHeldWhileStartingAreMadeByTheSaversThread) {
+    for (const bool endAtOnce : {false, true}) {
+        SettingsTestFolder folder;
+        const std::filesystem::path file = folder.path() / "Corvantis" / "Tessarine.reg";
+        RegistryFileStore store(file);
+        store.holdWrites(true);
+        const StoredSettings loaded = loadSettings(store);
+        store.holdWrites(false);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "the reading wrote nothing";
+        ASSERT_TRUE(store.hasUnwritten());
+        {
+            SettingsSaver saver(store);
+            if (!endAtOnce) {
+                ASSERT_TRUE(saver.flush());
+                EXPECT_TRUE(std::filesystem::exists(file));
+                saver.save(withSkin("Slate"));
+                ASSERT_TRUE(saver.flush());
+            }
+        }
+        EXPECT_FALSE(store.hasUnwritten()) << endAtOnce;
+        EXPECT_NE(readBytes(file).find(settingsKeyPath()), std::string::npos) << endAtOnce;
+        RegistryFileStore again(file);
+        EXPECT_EQ(loadSettings(again).skin, endAtOnce ? loaded.skin : "Slate") << endAtOnce;
+    }
+}
+
 }  // namespace
 }  // namespace tessarine::settings

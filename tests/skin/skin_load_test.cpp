@@ -158,6 +158,19 @@ TEST_F(SkinLoadTest, CompleteSkinLoadsEverythingItDescribes) {
     EXPECT_TRUE(std::holds_alternative<CursorImage>(skin.cursor(SkinCursor::XMove)));
 }
 
+// Everything is read from the archive, opened once, into memory: a skin loads whole, cursors
+// included, where no temporary folder can be made.
+TEST_F(SkinLoadTest, NothingOfTheSkinPassesThroughTheDisk) {
+    writeSkin("Minimal", minimalSkin());
+    const std::filesystem::path notAFolder = m_tmp.path() / "file";
+    std::ofstream(notAFolder) << "a file where the temporary folder should be";
+    ::setenv("TMPDIR", notAFolder.c_str(), 1);
+    LoadedSkin skin;
+    ASSERT_EQ(SkinLoad(skin, "Minimal", m_base.path()), SkinLoadResult::Loaded);
+    EXPECT_TRUE(skin.SkinComplete);
+    EXPECT_TRUE(std::holds_alternative<CursorImage>(skin.cursor(SkinCursor::XMove)));
+}
+
 TEST_F(SkinLoadTest, OnlyMissingShapePicturesMakeTheSkinIncomplete) {
     struct Case {
         std::string missing;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "skin/mask_region.h"
@@ -25,15 +26,18 @@ protected:
                            const test::Bytes bytes = test::bmpOf(test::solid(4, 4, kOpaqueWhite));
                            return test::Bytes(bytes.begin(), bytes.end() - 3);
                        }()}}));
+        opened = OpenArchive::open(archive);
+        ASSERT_TRUE(opened);
     }
 
     TempFolder folder;
     std::filesystem::path archive;
+    std::optional<OpenArchive> opened;
     SkinLoadNotes notes;
 };
 
 TEST_F(SkinPicturesTest, RecordsWhatBecameOfEachPicture) {
-    SkinPictures pictures(archive, notes);
+    SkinPictures pictures(*opened, notes);
     EXPECT_TRUE(pictures.picture("[A] One", "ten.bmp"));
     EXPECT_FALSE(pictures.picture("[A] Two", "absent.bmp"));
     EXPECT_FALSE(pictures.picture("[A] Three", "text.bmp"));
@@ -66,7 +70,7 @@ TEST_F(SkinPicturesTest, RecordsWhatBecameOfEachPicture) {
 // A picture that would pass the budget is refused from its header, and so is every picture
 // after it, even one that would still fit.
 TEST_F(SkinPicturesTest, PicturesPastTheBudgetAreRefused) {
-    SkinPictures pictures(archive, notes, 250, 1000);
+    SkinPictures pictures(*opened, notes, 250, 1000);
     EXPECT_TRUE(pictures.picture("[A] One", "ten.bmp"));
     EXPECT_TRUE(pictures.picture("[A] Two", "ten.bmp"));
     EXPECT_FALSE(pictures.overBudget());
@@ -81,7 +85,7 @@ TEST_F(SkinPicturesTest, PicturesPastTheBudgetAreRefused) {
     EXPECT_EQ(notes.pictures[3].outcome, PictureOutcome::OverBudget);
 
     SkinLoadNotes cursorNotes;
-    SkinPictures cursors(archive, cursorNotes, 250, 1000);
+    SkinPictures cursors(*opened, cursorNotes, 250, 1000);
     EXPECT_TRUE(cursors.chargeDecoded(200));
     EXPECT_FALSE(cursors.chargeDecoded(51));
     EXPECT_EQ(cursorNotes.spentBudget, SpentBudget::Pictures);
@@ -91,7 +95,7 @@ TEST_F(SkinPicturesTest, PicturesPastTheBudgetAreRefused) {
 // Mask pieces are charged with the part of them on the picture, however large they claim to
 // be; once their budget is spent, no shape is made and no picture decoded.
 TEST_F(SkinPicturesTest, MaskPiecesPayForThePartOnThePicture) {
-    SkinPictures pictures(archive, notes, 1000, 150);
+    SkinPictures pictures(*opened, notes, 1000, 150);
     const std::optional<Image> masks = pictures.picture("[A] Masks", "ten.bmp");
     ASSERT_TRUE(masks);
     const std::optional<Region> piece =

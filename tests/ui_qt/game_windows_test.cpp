@@ -8,8 +8,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,6 +28,7 @@
 #include "net/internet_controls.h"
 #include "skin/skin_load.h"
 #include "sound/sound_player.h"
+#include "ui/main_window_composer.h"
 #include "ui/options_controls.h"
 
 namespace tessarine::game {
@@ -113,6 +116,58 @@ bool headingInSight(QTextBrowser* text, const QString& heading) {
         }
     }
     return false;
+}
+
+// The moments and places the main window is painted.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget& widget) {
+        m_clock.start();
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            paints.push_back({m_clock.elapsed(), static_cast<QPaintEvent*>(event)->region()});
+        }
+        return false;
+    }
+    struct Paint {
+        qint64 atMs;
+        QRegion region;
+    };
+    std::vector<Paint> paints;
+
+private:
+    QElapsedTimer m_clock;
+};
+
+// While the player thinks, nothing on the main window moves but X's clock: it is drawn once a
+// second, as its seconds change, and nothing else wakes the window. A minimised window stops
+// the clocks and wakes for nothing.
+TEST_F(GameWindowsTest, WhileThePlayerThinksOnlyTheClockIsRedrawnOnceASecond) {
+    ui::MainWindow& window = windows->mainWindow();
+    WAIT_UNTIL(window.isVisible());
+    EXPECT_FALSE(window.animating());
+    EXPECT_TRUE(windows->clockRedrawArmed());
+    const auto area = [&](int index) {
+        const skin::Rect r = ui::clockArea(skin, index);
+        return QRect(r.left, r.top, static_cast<int>(r.width()), static_cast<int>(r.height()));
+    };
+    PaintLog log(window);
+    // The first clock paint may share its second with start-up's; the next three are counted.
+    WAIT_UNTIL_WITHIN(log.paints.size() >= 4, 8000);
+    for (std::size_t i = 1; i < log.paints.size(); ++i) {
+        EXPECT_TRUE((log.paints[i].region - area(0)).isEmpty()) << "paint " << i;
+        if (i > 1) {
+            EXPECT_GE(log.paints[i].atMs - log.paints[i - 1].atMs, 900) << "paint " << i;
+        }
+    }
+
+    window.showMinimized();
+    WAIT_UNTIL(!windows->clockRedrawArmed());
+    EXPECT_FALSE(windows->game().session().clocks().anyRunning());
+    window.showNormal();
+    WAIT_UNTIL(windows->clockRedrawArmed());
 }
 
 // F1's help fits the screen and scrolls; the Options dialog's Help button opens it at the

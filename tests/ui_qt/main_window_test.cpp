@@ -133,6 +133,14 @@ protected:
     // keyboard focus.
     QRegion focusArea() const { return toQRect(messageArea(skin, skin::SkinMessage::MsgFocus)); }
 
+    // Our skins show their messages in one frame; another skin's message may step through
+    // several, one tick each.
+    void animate(skin::SkinMessage message) {
+        skin::SkinMessageKeys& keys = skin.messages[static_cast<std::size_t>(message)];
+        keys.maxFrame = 3;
+        keys.ticks = {1, 1, 1};
+    }
+
     MainWindowScene scene;
     std::unique_ptr<MainWindow> window;
 };
@@ -149,6 +157,8 @@ TEST_F(MainWindowIdleTest, TheClocksRepaintOnlyTheirRows) {
 }
 
 TEST_F(MainWindowIdleTest, MessagesAndTheirAnimationRepaintOnlyTheirRectangles) {
+    animate(skin::SkinMessage::MsgXMove);
+    animate(skin::SkinMessage::MsgOWon);
     // Every message with more than one frame, shown: the animation timer steps them.
     QRegion animated;
     for (int m = 0; m < skin::kSkinMessageCount; ++m) {
@@ -158,7 +168,7 @@ TEST_F(MainWindowIdleTest, MessagesAndTheirAnimationRepaintOnlyTheirRectangles) 
             animated += toQRect(messageArea(skin, message));
         }
     }
-    ASSERT_FALSE(animated.isEmpty()) << "MainSkin has animated messages";
+    ASSERT_FALSE(animated.isEmpty());
     QTest::qWait(50);
     PaintRecorder recorder(*window);
     // A few of the animation's ticks.
@@ -173,6 +183,34 @@ TEST_F(MainWindowIdleTest, MessagesAndTheirAnimationRepaintOnlyTheirRectangles) 
     WAIT_UNTIL(recorder.all().intersects(pressNew));
     EXPECT_TRUE((recorder.all() - animated - pressNew - focusArea()).isEmpty());
     expectShowsWholeComposition("after a message is shown");
+}
+
+// The skin's TickTime timer wakes the window only while a message it shows animates and the
+// player can see the window; a game whose messages stand still costs no tick at all.
+TEST_F(MainWindowIdleTest, TheTickTimerRunsOnlyWhileASeenMessageAnimates) {
+    for (int m = 0; m < skin::kSkinMessageCount; ++m) {
+        window->showMessage(static_cast<skin::SkinMessage>(m), true);
+    }
+    EXPECT_FALSE(window->animating()) << "every message of our skins stands still";
+
+    animate(skin::SkinMessage::MsgXMove);
+    window->showMessage(skin::SkinMessage::MsgXMove, true);
+    EXPECT_TRUE(window->animating());
+    const std::int32_t& frame =
+        skin.messages[static_cast<std::size_t>(skin::SkinMessage::MsgXMove)].currentFrame;
+    WAIT_UNTIL(frame != 0);
+
+    window->showMinimized();
+    WAIT_UNTIL(!window->animating());
+    window->showNormal();
+    WAIT_UNTIL(window->animating());
+    window->hide();
+    EXPECT_FALSE(window->animating());
+    window->show();
+    WAIT_UNTIL(window->animating());
+
+    window->showMessage(skin::SkinMessage::MsgXMove, false);
+    EXPECT_FALSE(window->animating());
 }
 
 TEST_F(MainWindowIdleTest, AButtonChangeRepaintsTheButtonOnly) {
@@ -200,7 +238,9 @@ TEST_F(MainWindowIdleTest, AChangedSceneIsDrawnEvenUnannounced) {
     scene.clockMs = {3'000, 4'000};
     scene.fieldWindow = {20, 50, 300, 400};
     PaintRecorder recorder(*window);
-    window->update(0, 0, 1, 1);
+    // A paint of one pixel for another reason, inside the window's shape (a corner may lie
+    // outside it, where nothing is painted).
+    window->update(QRect(window->rect().center(), QSize(1, 1)));
     WAIT_UNTIL(!recorder.regions.empty());
     expectShowsWholeComposition("after the scene changed");
 }

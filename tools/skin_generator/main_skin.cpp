@@ -78,9 +78,7 @@ SkinDesign mainSkinDesign() {
     MessageSpec focus;
     focus.section = "MsgFocus";
     focus.rect = QRect(34, 10, 14, 14);
-    focus.style = MessageStyle::Lamp;
-    focus.frames = 8;
-    focus.ticks = "2,1,1,1,2,1,1,1";
+    focus.style = MessageStyle::Lamp;  // steady, as all our messages (MessageSpec)
     d.messages.push_back(focus);
 
     ButtonSpec minimize;

@@ -33,13 +33,6 @@ MessageSpec turnMessage(const SkinDesign& design, std::string section, QRect rec
     made.style = style;
     made.markIsX = isX;
     made.markColour = isX ? design.palette.x : design.palette.o;
-    if (style == MessageStyle::Turn) {
-        made.frames = 4;
-        made.ticks = "4,2,4,2";
-    } else {
-        made.frames = 8;
-        made.ticks = "2,1,1,1,1,1,1,12";  // the shine passes quickly, then the plate rests
-    }
     return made;
 }
 
@@ -86,8 +79,6 @@ void layoutControlColumn(SkinDesign& design, QPoint origin, int width) {
     MessageSpec pressNew =
         message("MsgPressNew", QRect(x + 10, y, width - 20, 20), "Press New to play");
     pressNew.style = MessageStyle::Blink;
-    pressNew.frames = 6;
-    pressNew.ticks = "5,1,1,3,1,1";
     messages.push_back(pressNew);
     y += 28;
 

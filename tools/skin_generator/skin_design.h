@@ -86,6 +86,11 @@ struct MessageSpec {
     MessageStyle style = MessageStyle::Plain;
     QColor markColour;  // for Turn and Victory: the side's colour
     bool markIsX = true;
+    // Our skins show every message in one frame. The messages are on screen while the game
+    // waits (the focus lamp, whose turn, Press New, who won), and animating one would wake the
+    // game at the skin's TickTime, several times a second, where a waiting game should cost no
+    // more than its clock's change once a second, and a game over nothing. The styles still
+    // draw any number of frames.
     int frames = 1;
     std::string ticks = "1";
 };

@@ -87,9 +87,7 @@ SkinDesign slateSkinDesign() {
     MessageSpec focus;
     focus.section = "MsgFocus";
     focus.rect = QRect(24, 15, 14, 14);
-    focus.style = MessageStyle::Lamp;
-    focus.frames = 6;
-    focus.ticks = "3,1,1,3,1,1";
+    focus.style = MessageStyle::Lamp;  // steady, as all our messages (MessageSpec)
     d.messages.push_back(focus);
 
     ButtonSpec minimize;

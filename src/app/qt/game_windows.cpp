@@ -10,6 +10,7 @@
 
 #include "app/options_policy.h"
 #include "app/qt/accelerators.h"
+#include "app/qt/freed_memory.h"
 #include "app/qt/help_windows.h"
 #include "app/qt/startup.h"
 #include "game/window_messages.h"
@@ -19,6 +20,7 @@
 #include "sound/feedback_sound.h"
 #include "ui/options_controls.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/window_wakeups.h"
 
 namespace tessarine::game {
 
@@ -57,7 +59,7 @@ GameWindows::GameWindows(skin::LoadedSkin& skin, board::Board& board,
 
 void GameWindows::open() {
     m_core.start();
-    m_clockTimer.start(timer::FieldClocksPeriodMs);
+    scheduleClockRedraw();
     const ui::MainWindowPlacement placement = m_window.centreOnWorkArea();
     m_window.show();
     placeMiniMap(placement, true);
@@ -133,16 +135,44 @@ void GameWindows::wire() {
         m_window.tooltip().request(request);
     };
     m_miniMap.tooltipVisible = [this] { return m_window.tooltip().tooltipVisible(); };
+    m_clockTimer.setSingleShot(true);
+    // Woken just after the digits change, not up to 5 % early as a coarse timer may be.
+    m_clockTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_clockTimer, &QTimer::timeout, &m_field, [this] {
-        if (m_core.clocksRunning()) {
+        m_window.clocksChanged();
+        scheduleClockRedraw();
+    });
+    m_core.session().setClockListener([this] { scheduleClockRedraw(); });
+    m_window.onSightChanged = [this] {
+        // A window that comes back into view shows the clocks as they read now.
+        if (m_window.sight() == ui::WindowSight::Seen) {
             m_window.clocksChanged();
         }
-    });
+        scheduleClockRedraw();
+    };
+}
+
+void GameWindows::scheduleClockRedraw() {
+    const GameClocks& clocks = std::as_const(m_core.session()).clocks();
+    if (!ui::clockTimerRuns(clocks.anyRunning(), m_window.sight())) {
+        m_clockTimer.stop();
+        return;
+    }
+    // Only one side's clock counts at a time; should both, the sooner change wins.
+    std::uint32_t wait = ui::msUntilNextClockSecond(0);
+    for (int index = 0; index < 2; ++index) {
+        if (clocks.clock(index).running) {
+            wait = std::min(wait, ui::msUntilNextClockSecond(clocks.clockRead(index)));
+        }
+    }
+    m_clockTimer.start(static_cast<int>(wait));
 }
 
 GameWindows::~GameWindows() {
     m_quit.windowsGoing();
     m_core.session().setSetupListener({});
+    m_core.session().setClockListener({});
+    m_window.onSightChanged = {};
 }
 
 // --- the program's end ---
@@ -406,6 +436,8 @@ void GameWindows::finishSkinChange(skin::SkinLoadResult result) {
     }
     m_window.activateWindow();
     m_window.update();
+    // The skin that went and the pictures composed from it are freed by now.
+    returnFreedMemory();
     if (change->done) {
         change->done(loaded);
     }

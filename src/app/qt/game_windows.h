@@ -109,6 +109,8 @@ public:
     std::function<void()> onSettingsChanged;
 
     ui::MainWindow& mainWindow() { return m_window; }
+    // Whether the clocks' timer waits to redraw a counting clock.
+    bool clockRedrawArmed() const { return m_clockTimer.isActive(); }
     ui::MiniMapWindow& miniMap() { return m_miniMap; }
     FieldWindow& field() { return m_field; }
     app::GameCore& game() { return m_core; }
@@ -140,6 +142,9 @@ private:
     };
 
     void wire();
+    // Arms the clocks' timer for the moment the counting clock shows its next second, or stops
+    // it while no clock counts or the window is not seen.
+    void scheduleClockRedraw();
     void finishSkinChange(skin::SkinLoadResult result);
     void placeMiniMap(const ui::MainWindowPlacement& placement, bool shown);
     void windowlessEvent(settings::FeedbackEvent event);
@@ -171,7 +176,7 @@ private:
     QuestionBoxes m_questions;
     QtWindowThread m_thread;
     app::GameCore m_core;
-    QTimer m_clockTimer;
+    QTimer m_clockTimer;  // single shot: the next second a counting clock shows
     ui::StatusBox m_status;
     settings::SoundSwitches m_ownSounds;
     settings::SoundSwitches& m_sounds;

@@ -79,13 +79,18 @@ void letGoOfAssets(tessarine::skin::LoadedSkin& skin,
 }
 
 // The player's choices as stored. A player who never chose a skin starts with the default one
-// in the largest size that suits the screen; a chosen skin is always kept.
+// in the largest size that suits the screen; a chosen skin is always kept. Reading writes
+// nothing: a key that a first run's reading makes waits for the saver's thread, so the window
+// thread never waits for the disk before the first paint.
 tessarine::settings::StoredSettings startSettings(
-    tessarine::settings::SettingsStore& store, const std::vector<std::filesystem::path>& folders) {
+    tessarine::settings::RegistryFileStore& store,
+    const std::vector<std::filesystem::path>& folders) {
+    store.holdWrites(true);
     tessarine::settings::StoredSettings stored = tessarine::settings::loadSettings(store);
     if (!tessarine::settings::skinStored(store)) {
         stored.skin = tessarine::game::skinForThisScreen(folders, stored.skin);
     }
+    store.holdWrites(false);
     return stored;
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/main_window_placement.h"
@@ -63,10 +64,65 @@ void MainWindow::applySkin() {
     setCursor(skinCursor(m_skin, skin::SkinCursor::MainNormal));
     // Menus and boxes opened over this window take the skin's colours and font.
     setStyleSheet(QString::fromStdString(ui::skinStyleSheet(m_skin.toolTip)));
-    m_animation.start(std::max(10, m_skin.main.tickTime));
+    m_animation.stop();
+    updateAnimationTimer();
+    // The picture of the skin that went is composed anew at the next paint; it goes now.
+    m_shown = QImage();
+    m_picture = skin::Image();
     m_composeAll = true;
     m_stale = QRegion();
     update();
+}
+
+WindowSight MainWindow::sight() const {
+    const QWindow* native = windowHandle();
+    const bool seen = isVisible() && !isMinimized() && (native == nullptr || native->isExposed()) &&
+                      !m_cover.covered();
+    return seen ? WindowSight::Seen : WindowSight::Unseen;
+}
+
+void MainWindow::updateAnimationTimer() {
+    if (!tickTimerRuns(m_skin, sight())) {
+        m_animation.stop();
+        return;
+    }
+    const int period = std::max(10, m_skin.main.tickTime);
+    if (!m_animation.isActive() || m_animation.interval() != period) {
+        m_animation.start(period);
+    }
+}
+
+void MainWindow::sightMayHaveChanged() {
+    updateAnimationTimer();
+    if (onSightChanged) {
+        onSightChanged();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window no longer exposed, or wholly covered by others, is not seen: the window system
+    // says so to the native window, which the widget gets only once shown.
+    if (!m_watchingExposure && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+        m_watchingExposure = true;
+        m_cover.onChanged = [this] { sightMayHaveChanged(); };
+        m_cover.watch(*this);
+    }
+    sightMayHaveChanged();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    sightMayHaveChanged();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // The native window's exposure is already brought up to date when the event arrives.
+        sightMayHaveChanged();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::recompose(const skin::Rect& area) {
@@ -123,6 +179,7 @@ void MainWindow::beginOutline() {
 
 void MainWindow::showMessage(skin::SkinMessage message, bool shown) {
     recompose(ShowMessage(m_skin, message, shown).boundingRect());
+    updateAnimationTimer();
 }
 
 void MainWindow::applyButtons(const skin::ButtonReaction& reaction) {
@@ -279,14 +336,19 @@ void MainWindow::changeEvent(QEvent* event) {
         }
     }
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        sightMayHaveChanged();
+    }
 }
 
 void MainWindow::focusInEvent(QFocusEvent*) {
     recompose(focusChanged(m_skin, true).boundingRect());
+    updateAnimationTimer();
 }
 
 void MainWindow::focusOutEvent(QFocusEvent*) {
     recompose(focusChanged(m_skin, false).boundingRect());
+    updateAnimationTimer();
 }
 
 }  // namespace tessarine::ui

@@ -18,6 +18,8 @@
 #include "ui/main_window_placement.h"
 #include "ui/qt/outline_window.h"
 #include "ui/qt/tooltip_window.h"
+#include "ui/qt/window_cover.h"
+#include "ui/window_wakeups.h"
 
 namespace tessarine::ui {
 
@@ -53,6 +55,12 @@ public:
     // The clocks' readings changed: repaints a clock whose reading shows differently.
     void clocksChanged();
 
+    // Whether the player can see the window now: shown, not minimised, not wholly covered.
+    WindowSight sight() const;
+    // Whether the skin's TickTime timer runs: only while a shown message animates and the window
+    // is seen, so a window where nothing moves never wakes.
+    bool animating() const { return m_animation.isActive(); }
+
     // What to draw besides the skin's pictures: the clocks' readings and the field's place. It
     // is read at each paint; a part of the scene that differs from the one last drawn is drawn
     // again even without being announced.
@@ -69,6 +77,8 @@ public:
     std::function<void(QPoint distance)> onMoved;
     // The window was minimised, or brought back from being minimised.
     std::function<void(bool minimised)> onMinimised;
+    // Whether the player can see the window may have changed (see sight()).
+    std::function<void()> onSightChanged;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,8 +91,14 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Starts the animation timer when something seen animates, stops it when nothing does.
+    void updateAnimationTimer();
+    void sightMayHaveChanged();
     // Marks a rectangle of the window to compose again and repaint.
     void recompose(const skin::Rect& area);
     // Brings the kept picture in line with the skin's state and the scene.
@@ -100,6 +116,8 @@ private:
     QRegion m_stale;           // the parts of m_picture to compose again before painting
     MainWindowScene m_drawnScene;
     QTimer m_animation;
+    bool m_watchingExposure = false;  // the native window's exposure is followed
+    WindowCover m_cover;
     bool m_dragging = false;
     QPoint m_dragStart;      // screen point where the drag began
     QPoint m_windowAtStart;  // the window's place then

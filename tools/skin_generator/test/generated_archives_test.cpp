@@ -228,7 +228,8 @@ TEST_P(SkinArchive, EveryMessageHasItsFramesAndMask) {
         const auto mask = ini().numbers(name, "MaskPosition");
         ASSERT_EQ(bmp.size(), 2u) << name;
         ASSERT_EQ(mask.size(), 2u) << name;
-        EXPECT_TRUE(frames >= 1 && frames <= 20) << name;
+        // One frame each: an animated message would wake the waiting game at every tick.
+        EXPECT_EQ(frames, 1) << name;
         EXPECT_EQ(ini().numbers(name, "Ticks").size(), static_cast<std::size_t>(frames)) << name;
         EXPECT_TRUE(contains(images, bmp[0], bmp[1], frames * width, height)) << name;
         EXPECT_TRUE(contains(masks, mask[0], mask[1], width, height)) << name;

@@ -1,0 +1,33 @@
+#include "ui/window_wakeups.h"
+
+#include <algorithm>
+
+namespace tessarine::ui {
+
+namespace {
+
+// A timer may fire a little early; this much later than the change it waits for, it still finds
+// the new digits.
+constexpr std::uint32_t kClockMarginMs = 5;
+
+}  // namespace
+
+bool messageAnimates(const skin::SkinMessageKeys& message) {
+    return message.shown && message.shape &&
+           std::min(message.maxFrame, skin::kMaxMessageFrames) > 1;
+}
+
+bool tickTimerRuns(const skin::LoadedSkin& skin, WindowSight sight) {
+    return sight == WindowSight::Seen &&
+           std::any_of(skin.messages.begin(), skin.messages.end(), messageAnimates);
+}
+
+bool clockTimerRuns(bool clockCounts, WindowSight sight) {
+    return clockCounts && sight == WindowSight::Seen;
+}
+
+std::uint32_t msUntilNextClockSecond(std::uint32_t readingMs) {
+    return 1000 - readingMs % 1000 + kClockMarginMs;
+}
+
+}  // namespace tessarine::ui
