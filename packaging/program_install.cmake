@@ -1,12 +1,11 @@
 # Where the programs are installed. `cmake --install` puts every program in CMAKE_INSTALL_BINDIR.
 # The Debian package (packaging/CMakeLists.txt) takes the same build and lays it out the way
-# Debian wants it: games in /usr/games, utilities in /usr/bin. Both layouts are in the install
-# rules, each under components of its own; the package's are left out of a plain
-# `cmake --install`, and the package leaves out the plain ones.
+# Debian wants a game: every program in /usr/games, the skin checker too, which only serves the
+# game's skins. Both layouts are in the install rules, each under components of its own; the
+# package's are left out of a plain `cmake --install`, and the package leaves out the plain ones.
 
 set(TESSARINE_DEBIAN_PREFIX /usr)
 set(TESSARINE_DEBIAN_GAMES_DIR games)
-set(TESSARINE_DEBIAN_TOOLS_DIR bin)
 # The components of the plain layout that the package replaces with its own.
 set(TESSARINE_PLAIN_LAYOUT_COMPONENTS programs menu_entry)
 
@@ -28,17 +27,9 @@ else()
     endif()
 endif()
 
-# tessarine_install_programs(GAME|TOOL TARGETS...): a game (the game itself and the engines that
-# play it) or a utility around it.
-function(tessarine_install_programs kind)
-    if(kind STREQUAL "GAME")
-        set(debian_dir ${TESSARINE_DEBIAN_GAMES_DIR})
-    elseif(kind STREQUAL "TOOL")
-        set(debian_dir ${TESSARINE_DEBIAN_TOOLS_DIR})
-    else()
-        message(FATAL_ERROR "tessarine_install_programs: GAME or TOOL, not '${kind}'")
-    endif()
+# tessarine_install_programs(TARGETS...)
+function(tessarine_install_programs)
     install(TARGETS ${ARGN} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
-    install(TARGETS ${ARGN} RUNTIME DESTINATION ${debian_dir} COMPONENT debian_programs
-        EXCLUDE_FROM_ALL)
+    install(TARGETS ${ARGN} RUNTIME DESTINATION ${TESSARINE_DEBIAN_GAMES_DIR}
+        COMPONENT debian_programs EXCLUDE_FROM_ALL)
 endfunction()

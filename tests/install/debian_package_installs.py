@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Debian package holds the whole game, passes lintian, and the game it unpacks starts.
 
-    debian_package_installs.py --cpack CPACK --build BUILD --id ID [--game NAME]... [--tool NAME]...
+    debian_package_installs.py --cpack CPACK --build BUILD --id ID [--program NAME]...
 
 Makes the package of BUILD with `cpack -G DEB` in a temporary folder and checks its control
 fields: the section, the version of the changelog it carries, the libraries dpkg-shlibdeps found
@@ -9,11 +9,11 @@ and the run-time packages that are not libraries. lintian, where it is installed
 error; its other findings are printed.
 
 Then it unpacks the package with `dpkg -x` into a fresh root and checks what the plain install
-checks (installed_game_starts.py), laid out the Debian way: the game and the engines (--game) in
-usr/games, the utilities (--tool) in usr/bin, the data in usr/share/tessarine, the menu entry,
-icons and software-centre description, and besides a manual page for every program, the copyright
-file and the changelog. The menu entry must start /usr/games/tessarine. The unpacked skin checker
-must pass the unpacked default skin and the unpacked engines must answer ABOUT.
+checks (installed_game_starts.py), laid out the Debian way: the game and the other programs
+(--program) in usr/games, the data in usr/share/tessarine, the menu entry, icons and
+software-centre description, and besides a manual page in section 6 for every program, the
+copyright file and the changelog. The menu entry must start /usr/games/tessarine. The unpacked
+skin checker must pass the unpacked default skin and the unpacked engines must answer ABOUT.
 
 Last, the unpacked game, started on a private Xvfb display, must open with the unpacked skins,
 place a mark where clicked, sound through the unpacked sound archive and end with 0 on F10.
@@ -35,8 +35,7 @@ from time_scale import scaled  # noqa: E402
 from x_session import Display, start_xvfb  # noqa: E402
 
 GAMES_DIR = "usr/games"
-TOOLS_DIR = "usr/bin"
-MAN_DIR = "usr/share/man"
+MAN_DIR = "usr/share/man/man6"
 DOC_DIR = "usr/share/doc/tessarine"
 # Packages the game needs at run time that no library of it names: Qt's X11 platform plugin,
 # loaded by name, and the font the windows are laid out with.
@@ -112,28 +111,30 @@ def run_lintian(package):
 
 
 def check_manual_pages(root):
-    """Every program in the package has a page: section 6 for games, 1 for utilities."""
+    """Every program in the package has a page in the games' section, and nothing else is a
+    program."""
+    strays = [name for name in ("bin", "sbin", "usr/bin", "usr/sbin", "usr/local")
+              if os.path.exists(os.path.join(root, name))]
+    if strays:
+        fail(f"the package has programs outside {GAMES_DIR}: {strays}")
     missing = []
-    for folder, section in ((GAMES_DIR, 6), (TOOLS_DIR, 1)):
-        programs = os.listdir(os.path.join(root, folder)) \
-            if os.path.isdir(os.path.join(root, folder)) else []
-        for program in programs:
-            page = os.path.join(root, MAN_DIR, f"man{section}", f"{program}.{section}.gz")
-            if not os.path.isfile(page):  # follows the link of a page that describes two
-                missing.append(os.path.relpath(page, root))
+    for program in os.listdir(os.path.join(root, GAMES_DIR)):
+        page = os.path.join(root, MAN_DIR, f"{program}.6.gz")
+        if not os.path.isfile(page):  # follows the link of a page that describes two
+            missing.append(os.path.relpath(page, root))
     if missing:
         fail("no manual page: " + ", ".join(missing))
 
 
-def check_unpacked_tools(root, games, tools):
+def check_unpacked_tools(root, programs):
     """The unpacked programs work from the unpacked tree."""
-    if "tessarine-skin-check" in tools:
-        out = run([os.path.join(root, TOOLS_DIR, "tessarine-skin-check"), "--dir",
+    if "tessarine-skin-check" in programs:
+        out = run([os.path.join(root, GAMES_DIR, "tessarine-skin-check"), "--dir",
                    os.path.join(root, "usr/share/tessarine"), "MainSkin"],
                   "the unpacked tessarine-skin-check on the unpacked MainSkin", timeout=60)
         if not out.rstrip().endswith("\nloadable"):
             fail(f"the unpacked skin checker did not pass the unpacked MainSkin:\n{out}")
-    for engine in (name for name in games if name.startswith("pbrain-")):
+    for engine in (name for name in programs if name.startswith("pbrain-")):
         out = run([os.path.join(root, GAMES_DIR, engine)], f"the unpacked {engine}",
                   input="ABOUT\nEND\n", timeout=60)
         if not out.startswith("name="):
@@ -145,8 +146,7 @@ def main():
     parser.add_argument("--cpack", required=True)
     parser.add_argument("--build", required=True)
     parser.add_argument("--id", required=True)
-    parser.add_argument("--game", action="append", default=["tessarine"])
-    parser.add_argument("--tool", action="append", default=[])
+    parser.add_argument("--program", action="append", default=["tessarine"])
     args = parser.parse_args()
     children.end_in_time()
     if shutil.which("dpkg-deb") is None:
@@ -163,9 +163,9 @@ def main():
         run_lintian(package)
         run(["dpkg-deb", "--extract", package, root], "dpkg-deb --extract")
         print(run(["dpkg-deb", "--contents", package], "dpkg-deb --contents"))
-        programs = [os.path.join(GAMES_DIR, p) for p in args.game] + \
-            [os.path.join(TOOLS_DIR, p) for p in args.tool]
-        entry, metainfo = check_files(root, args.build, args.id, programs, "usr/share")
+        entry, metainfo = check_files(root, args.build, args.id,
+                                      [os.path.join(GAMES_DIR, p) for p in args.program],
+                                      "usr/share")
         for name in ("copyright", "changelog.Debian.gz"):
             if not os.path.isfile(os.path.join(root, DOC_DIR, name)):
                 fail(f"no {DOC_DIR}/{name}")
@@ -173,7 +173,7 @@ def main():
         check_manual_pages(root)
         validate(entry, metainfo, root)
         wm_class = check_entry(entry, args.id, f"/{GAMES_DIR}/tessarine")
-        check_unpacked_tools(root, args.game, args.tool)
+        check_unpacked_tools(root, args.program)
         for tool in ("Xvfb", "xdotool"):
             if shutil.which(tool) is None:
                 print(f"SKIP: {tool} is not installed; the package is complete")
