@@ -28,6 +28,8 @@ work_packages=(
   openbox
   # checking the installed menu entry and software-centre description
   desktop-file-utils appstream
+  # the Debian package: cpack's dependencies (dpkg-shlibdeps, file) and its checker
+  dpkg-dev file lintian
   # fuzzing (scripts/fuzz.sh): clang++ and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
 )

@@ -60,10 +60,11 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def check_files(args, prefix):
-    """Every installed file a desktop or the game needs; returns the menu entry's path."""
-    bindir = os.path.join(prefix, args.bindir)
-    data = os.path.join(prefix, args.datadir)
+def check_files(prefix, build, app_id, programs, datadir):
+    """Every installed file a desktop or the game needs under `prefix`: the `programs` (paths
+    below the prefix) and what lies in `datadir`; returns the menu entry's and the description's
+    paths."""
+    data = os.path.join(prefix, datadir)
     missing = []
 
     def expect(path):
@@ -71,30 +72,30 @@ def check_files(args, prefix):
             missing.append(os.path.relpath(path, prefix))
         return path
 
-    for name in args.program:
-        program = expect(os.path.join(bindir, name))
+    for name in programs:
+        program = expect(os.path.join(prefix, name))
         if os.path.isfile(program) and not os.access(program, os.X_OK):
             fail(f"{program} is not executable")
     expect(os.path.join(data, "tessarine", "Quorlin.snd"))
-    built_skins = sorted(f for f in os.listdir(os.path.join(args.build, "Skins"))
+    built_skins = sorted(f for f in os.listdir(os.path.join(build, "Skins"))
                          if f.endswith(".skn"))
     if "MainSkin.skn" not in built_skins:
         fail(f"the build made no default skin, only {built_skins}")
     for skin in built_skins:
         expect(os.path.join(data, "tessarine", "Skins", skin))
-    entry = expect(os.path.join(data, "applications", f"{args.id}.desktop"))
-    metainfo = expect(os.path.join(data, "metainfo", f"{args.id}.metainfo.xml"))
+    entry = expect(os.path.join(data, "applications", f"{app_id}.desktop"))
+    metainfo = expect(os.path.join(data, "metainfo", f"{app_id}.metainfo.xml"))
     icons = {size: expect(os.path.join(data, "icons", "hicolor", f"{size}x{size}", "apps",
-                                       f"{args.id}.png")) for size in ICON_SIZES}
+                                       f"{app_id}.png")) for size in ICON_SIZES}
     if missing:
         fail("not installed: " + ", ".join(missing))
     for size, icon in icons.items():
         if png_size(icon) != (size, size):
             fail(f"{icon} is not a {size} by {size} PNG picture: {png_size(icon)}")
     component = ElementTree.parse(metainfo).getroot()
-    if component.findtext("id") != args.id or \
-            component.findtext("launchable") != f"{args.id}.desktop":
-        fail(f"{metainfo} does not describe {args.id} launched by {args.id}.desktop")
+    if component.findtext("id") != app_id or \
+            component.findtext("launchable") != f"{app_id}.desktop":
+        fail(f"{metainfo} does not describe {app_id} launched by {app_id}.desktop")
     return entry, metainfo
 
 
@@ -119,19 +120,19 @@ def read_entry(entry):
     return parser["Desktop Entry"]
 
 
-def check_entry(entry, args, prefix):
-    """The menu entry's keys; returns the program it starts."""
+def check_entry(entry, app_id, program):
+    """The menu entry's keys: it must start `program` by its full path; returns the window class
+    it expects."""
     keys = read_entry(entry)
-    if keys.get("Icon") != args.id:
-        fail(f"the menu entry shows the icon {keys.get('Icon')!r}, not {args.id!r}")
+    if keys.get("Icon") != app_id:
+        fail(f"the menu entry shows the icon {keys.get('Icon')!r}, not {app_id!r}")
     categories = keys.get("Categories", "").split(";")
     if "Game" not in categories or "BoardGame" not in categories:
         fail(f"the menu entry's categories {categories} leave out Game or BoardGame")
     command = shlex.split(keys.get("Exec", ""))
-    program = os.path.join(prefix, args.bindir, "tessarine")
     if command != [program]:
         fail(f"the menu entry runs {command}, not the installed program {program}")
-    return program, keys.get("StartupWMClass")
+    return keys.get("StartupWMClass")
 
 
 class Game:
@@ -311,9 +312,12 @@ def main():
     folder = tempfile.mkdtemp(prefix="tessarine-home-")
     try:
         install(args.cmake, args.build, prefix)
-        entry, metainfo = check_files(args, prefix)
+        entry, metainfo = check_files(prefix, args.build, args.id,
+                                      [os.path.join(args.bindir, p) for p in args.program],
+                                      args.datadir)
         validate(entry, metainfo, prefix)
-        program, wm_class = check_entry(entry, args, prefix)
+        program = os.path.join(prefix, args.bindir, "tessarine")
+        wm_class = check_entry(entry, args.id, program)
         for tool in ("Xvfb", "xdotool"):
             if shutil.which(tool) is None:
                 print(f"SKIP: {tool} is not installed; the installed files are complete")
