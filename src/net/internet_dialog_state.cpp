@@ -74,7 +74,7 @@ void InternetDialogState::click(int control) {
 }
 
 void InternetDialogState::setLocalAddresses(const LocalAddresses& addresses) {
-    m_addressLines = addressLines(addresses);
+    m_addressLines = net::addressLines(addresses);
     layout();
 }
 
@@ -118,10 +118,10 @@ void InternetDialogState::layout() {
 ConnectStep InternetDialogState::pressConnect(std::string_view host, std::string_view address) {
     if (m_busy) {
         abort();
-        return {ConnectRequest::Abort, {}};
+        return {ConnectRequest::Abort, {}, std::nullopt};
     }
     if (checked(id::StartServer)) {
-        return {ConnectRequest::Listen, {}};
+        return {ConnectRequest::Listen, {}, std::nullopt};
     }
     const bool byHost = checked(id::ByHost);
     m_target = firstCharacters(byHost ? host : address, kMaxTypedTarget);

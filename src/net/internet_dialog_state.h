@@ -84,7 +84,7 @@ private:
     bool m_busy = false;
     std::string m_status;
     std::string m_target;
-    AddressLines m_addressLines = addressLines({});
+    AddressLines m_addressLines = net::addressLines({});
     std::map<int, bool> m_checks;
     std::map<int, bool> m_hidden;
     std::map<int, bool> m_disabled;

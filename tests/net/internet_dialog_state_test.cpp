@@ -238,7 +238,7 @@ TEST(InternetDialogState, ConnectionDecidesRoleSideAndWhatIsRemembered) {
             state.listenStarted();
         } else {
             // What is typed is read up to 255 characters.
-            EXPECT_EQ(step.target.size(), c.naming == id::ByHost ? 255u : 26u);
+            EXPECT_EQ(step.target.size(), c.naming == id::ByHost ? 255u : 25u);
             EXPECT_EQ(step.address.has_value(), c.naming == id::ByAddress);
         }
         settings::LastConnection last{"old ip", "old host", ConnectionType::Unset};

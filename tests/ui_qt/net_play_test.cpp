@@ -118,13 +118,12 @@ TEST_P(NetPlayOverAddress, MovesTravelBothWaysAndTheAddressIsRemembered) {
 
     server->windows->game().runCommand(Command::InternetPlay);  // stop
     WAIT_EQ(client->noticeText(), QStringLiteral("Remote player disconnected"));
-    EXPECT_FALSE(server->connected());
-    EXPECT_FALSE(client->connected());
+    WAIT_UNTIL(!server->connected() && !client->connected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, NetPlayOverAddress, ::testing::ValuesIn(kLoopbackAddresses),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             const QHostAddress address(QString::fromUtf8(info.param));
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             const QHostAddress address(QString::fromUtf8(param.param));
                              return address.protocol() == QAbstractSocket::IPv6Protocol
                                         ? std::string("Ipv6")
                                         : std::string("Ipv4");

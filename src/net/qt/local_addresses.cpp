@@ -1,5 +1,6 @@
 #include "net/qt/local_addresses.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkInterface>
