@@ -20,6 +20,7 @@ constexpr std::array kControls = {
     DialogControl{2002, K::RadioButton, "first", 18, 89, 58, 9},
     DialogControl{2004, K::RadioButton, "second", 125, 88, 58, 9},
     DialogControl{1058, K::ReadOnlyEdit, "", 7, 50, 165, 11},
+    DialogControl{1059, K::ReadOnlyEdit, "", 7, 63, 165, 11},
     DialogControl{1024, K::Button, "Send by e-mail", 172, 48, 59, 14},
     DialogControl{1044, K::GroupBox, "Connect to ...", 7, 49, 224, 68},
     DialogControl{1042, K::RadioButton, "host", 19, 66, 32, 11},
@@ -29,7 +30,7 @@ constexpr std::array kControls = {
     DialogControl{1048, K::CentredText, "", 7, 68, 224, 11},
 };
 
-constexpr std::array kServer = {1055, 2002, 2004, 1058, 1024};
+constexpr std::array kServer = {1055, 2002, 2004, 1058, 1059, 1024};
 constexpr std::array kClient = {1044, 1043, 1047, 1042, 1046};
 
 }  // namespace
@@ -44,8 +45,22 @@ std::span<const int> clientControls() {
     return kClient;
 }
 
-std::string addressLine(const std::optional<std::string>& address) {
-    return "Your IP address is " + address.value_or("unknown");
+AddressLines addressLines(const LocalAddresses& addresses) {
+    const std::string* first = addresses.ipv4   ? &*addresses.ipv4
+                               : addresses.ipv6 ? &*addresses.ipv6
+                                                : nullptr;
+    AddressLines lines{"Your IP address is " + (first ? *first : std::string("unknown")), {}};
+    if (addresses.ipv4 && addresses.ipv6) {
+        lines.second = "IPv6: " + *addresses.ipv6;
+    }
+    return lines;
+}
+
+std::optional<std::string> clipboardAddresses(const LocalAddresses& addresses) {
+    if (addresses.ipv4 && addresses.ipv6) {
+        return *addresses.ipv4 + '\n' + *addresses.ipv6;
+    }
+    return addresses.ipv4 ? addresses.ipv4 : addresses.ipv6;
 }
 
 }  // namespace tessarine::net

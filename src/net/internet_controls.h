@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "net/local_addresses.h"
 #include "vocabulary/dialog_control.h"
 
 namespace tessarine::net {
@@ -19,6 +20,7 @@ inline constexpr int MovesGroup = 1055;
 inline constexpr int First = 2002;
 inline constexpr int Second = 2004;
 inline constexpr int Address = 1058;
+inline constexpr int Ipv6Address = 1059;  // below Address, when both kinds of address are known
 inline constexpr int SendByMail = 1024;
 inline constexpr int ConnectGroup = 1044;
 inline constexpr int ByHost = 1042;
@@ -65,7 +67,19 @@ std::span<const ui::DialogControl> internetControls();
 std::span<const int> serverControls();
 std::span<const int> clientControls();
 
-// The line that tells the player the address a friend connects to.
-std::string addressLine(const std::optional<std::string>& address);
+// The lines that tell the player the addresses a friend connects to: the first names the IPv4
+// address, or the IPv6 one when there is no other; the second, empty unless both are known, the
+// IPv6 address.
+struct AddressLines {
+    std::string first;
+    std::string second;
+
+    friend bool operator==(const AddressLines&, const AddressLines&) = default;
+};
+AddressLines addressLines(const LocalAddresses& addresses);
+
+// What "Send by e-mail" puts on the clipboard: each known address on a line of its own, the IPv4
+// one first; none when no address is known.
+std::optional<std::string> clipboardAddresses(const LocalAddresses& addresses);
 
 }  // namespace tessarine::net

@@ -73,6 +73,11 @@ void InternetDialogState::click(int control) {
     }
 }
 
+void InternetDialogState::setLocalAddresses(const LocalAddresses& addresses) {
+    m_addressLines = net::addressLines(addresses);
+    layout();
+}
+
 const char* InternetDialogState::connectText() const {
     return m_busy ? kAbortText : kConnectText;
 }
@@ -99,6 +104,7 @@ void InternetDialogState::layout() {
     for (int c : serverControls()) {
         show(c, server);
     }
+    show(id::Ipv6Address, server && !m_addressLines.second.empty());
     for (int c : clientControls()) {
         show(c, !server);
     }
@@ -112,17 +118,20 @@ void InternetDialogState::layout() {
 ConnectStep InternetDialogState::pressConnect(std::string_view host, std::string_view address) {
     if (m_busy) {
         abort();
-        return {ConnectRequest::Abort, {}};
+        return {ConnectRequest::Abort, {}, std::nullopt};
     }
     if (checked(id::StartServer)) {
-        return {ConnectRequest::Listen, {}};
+        return {ConnectRequest::Listen, {}, std::nullopt};
     }
     const bool byHost = checked(id::ByHost);
     m_target = firstCharacters(byHost ? host : address, kMaxTypedTarget);
     m_status = (byHost ? "Connecting to host : " : "Connecting to IP address : ") + m_target;
     m_busy = true;
     layout();
-    return {byHost ? ConnectRequest::ConnectToHost : ConnectRequest::ConnectToAddress, m_target};
+    if (byHost) {
+        return {ConnectRequest::ConnectToHost, m_target, std::nullopt};
+    }
+    return {ConnectRequest::ConnectToAddress, m_target, parseIpAddress(m_target)};
 }
 
 void InternetDialogState::listenStarted() {
@@ -161,7 +170,11 @@ NetOutcome InternetDialogState::connected(settings::LastConnection& last) {
         if (checked(id::ByHost)) {
             last.host = firstCharacters(m_target, kMaxStoredHost);
         } else {
-            last.ip = firstCharacters(m_target, kMaxStoredAddress);
+            // Kept as the address it names, so that brackets and blanks typed around it cannot
+            // push it past what the settings hold.
+            const std::optional<IpAddress> address = parseIpAddress(m_target);
+            last.ip =
+                address ? formatIpAddress(*address) : firstCharacters(m_target, kMaxStoredAddress);
         }
         last.type = settings::ConnectionType::Client;
     }

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "board/cell_value.h"
+#include "net/internet_controls.h"
+#include "net/ip_address.h"
 #include "net/net_role.h"
 #include "settings/last_connection.h"
 
@@ -14,7 +17,7 @@ namespace tessarine::net {
 // What a press of Connect asks of the sockets.
 enum class ConnectRequest : std::uint8_t {
     ConnectToHost,     // resolve `target` as a host name, then connect
-    ConnectToAddress,  // connect to `target`, which must be a dotted IPv4 address
+    ConnectToAddress,  // connect to `address`, read from `target`; none when it is no address
     Listen,            // wait for a peer; the dialog stays idle until listening works
     Abort,             // drop the attempt under way: nothing it brings may become a game
 };
@@ -22,6 +25,7 @@ enum class ConnectRequest : std::uint8_t {
 struct ConnectStep {
     ConnectRequest request;
     std::string target;  // the host or address for the client's requests
+    std::optional<IpAddress> address;
 };
 
 // How a network game starts once a connection stands.
@@ -33,7 +37,7 @@ struct NetOutcome {
 // The longest texts taken from the edits and kept in the settings.
 inline constexpr std::size_t kMaxTypedTarget = 255;
 inline constexpr std::size_t kMaxStoredHost = 79;
-inline constexpr std::size_t kMaxStoredAddress = 19;
+inline constexpr std::size_t kMaxStoredAddress = kMaxAddressText;
 
 // The Internet play dialog's rules without any window or socket: which controls show and work,
 // which radio buttons are checked, what Connect does, and what a connection leaves behind. The
@@ -51,6 +55,10 @@ public:
     void click(int id);
 
     const std::string& status() const { return m_status; }
+    // The addresses a friend reaches this computer at, as the server's lines tell them; the
+    // second line shows only when it has something to say.
+    void setLocalAddresses(const LocalAddresses& addresses);
+    const AddressLines& addressLines() const { return m_addressLines; }
     const char* connectText() const;
 
     // Connect, or Abort while busy, given what the two edits hold. A client attempt makes the
@@ -76,6 +84,7 @@ private:
     bool m_busy = false;
     std::string m_status;
     std::string m_target;
+    AddressLines m_addressLines = net::addressLines({});
     std::map<int, bool> m_checks;
     std::map<int, bool> m_hidden;
     std::map<int, bool> m_disabled;

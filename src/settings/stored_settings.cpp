@@ -18,7 +18,9 @@ constexpr std::string_view kProgramKey = "Software\\Corvantis\\Tessarine";
 // The buffers the game reads strings into, terminating zero included: a longer string is taken
 // as missing, not cut short.
 constexpr std::size_t kNameBuffer = 40;
-constexpr std::size_t kIpBuffer = 20;
+// The longest IPv6 address, one that ends in a dotted IPv4 address, takes 45 characters. Older
+// copies of the game held 20 and take a longer address as missing, offering their default.
+constexpr std::size_t kIpBuffer = 46;
 constexpr std::size_t kHostBuffer = 80;
 
 class KeyReader {

@@ -29,11 +29,13 @@ struct LayoutCase {
     bool busy;
     std::set<int> shownOfGroups;  // among both groups and the status line
     std::set<int> grey;           // among the controls on show
+    bool bothAddresses = false;   // an IPv6 address for the second line next to the IPv4 one
 };
 
 const std::set<int> kServerGroup = {1055, 2002, 2004, 1058, 1024};
 const std::set<int> kClientGroup = {1044, 1043, 1047, 1042, 1046};
 const std::set<int> kChoosersGrey = {1045, 1039, 1040, 3010};
+const LocalAddresses kBothAddresses{"192.0.2.7", "2001:db8::7"};
 
 TEST(InternetDialogState, LayoutFollowsBusyTypeAndNaming) {
     const std::vector<LayoutCase> cases = {
@@ -43,14 +45,27 @@ TEST(InternetDialogState, LayoutFollowsBusyTypeAndNaming) {
         {"client by address", false, true, false, kClientGroup, {1046}},
         {"client connecting to host", false, false, true, {1048}, kChoosersGrey},
         {"client connecting to address", false, true, true, {1048}, kChoosersGrey},
+        {"server idle with an IPv6 line",
+         true,
+         false,
+         false,
+         {1055, 2002, 2004, 1058, 1059, 1024},
+         {},
+         true},
+        {"server waiting with an IPv6 line", true, false, true, {1048}, kChoosersGrey, true},
+        {"client with an IPv6 line", false, false, false, kClientGroup, {1047}, true},
     };
     std::set<int> switching = kServerGroup;
+    switching.insert(id::Ipv6Address);
     switching.insert(kClientGroup.begin(), kClientGroup.end());
     switching.insert(id::Status);
 
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
         InternetDialogState state(ConnectionType::Client);
+        if (c.bothAddresses) {
+            state.setLocalAddresses(kBothAddresses);
+        }
         if (c.server) {
             state.click(id::StartServer);
         }
@@ -209,7 +224,7 @@ TEST(InternetDialogState, ConnectionDecidesRoleSideAndWhatIsRemembered) {
          id::Second,
          NetRole::Client,
          board::Side::O,
-         {"192.168.100.200.300", "old host", ConnectionType::Client}},
+         {"2001:db8::a:0:0:1", "old host", ConnectionType::Client}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,12 +232,14 @@ TEST(InternetDialogState, ConnectionDecidesRoleSideAndWhatIsRemembered) {
         state.click(c.type);
         state.click(c.naming);
         state.click(c.moves);
-        const ConnectStep step = state.pressConnect(longHost, "192.168.100.200.300.400");
+        // The address is kept as the address it names, whatever was typed around it.
+        const ConnectStep step = state.pressConnect(longHost, " [2001:0DB8:0:0:A:0:0:1] ");
         if (step.request == ConnectRequest::Listen) {
             state.listenStarted();
         } else {
             // What is typed is read up to 255 characters.
-            EXPECT_EQ(step.target.size(), c.naming == id::ByHost ? 255u : 23u);
+            EXPECT_EQ(step.target.size(), c.naming == id::ByHost ? 255u : 25u);
+            EXPECT_EQ(step.address.has_value(), c.naming == id::ByAddress);
         }
         settings::LastConnection last{"old ip", "old host", ConnectionType::Unset};
         const NetOutcome outcome = state.connected(last);
@@ -240,9 +257,6 @@ TEST(InternetDialogState, TextsAreCutBetweenCharacters) {
     EXPECT_EQ(firstCharacters("h\xC3\xA9te", 2), "h\xC3\xA9");
     EXPECT_EQ(firstCharacters("\xE2\x82\xAC\xE2\x82\xAC", 1), "\xE2\x82\xAC");
     EXPECT_EQ(firstCharacters("abc", 0), "");
-
-    EXPECT_EQ(addressLine("192.0.2.7"), "Your IP address is 192.0.2.7");
-    EXPECT_EQ(addressLine(std::nullopt), "Your IP address is unknown");
 }
 
 }  // namespace

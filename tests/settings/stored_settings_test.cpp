@@ -151,9 +151,11 @@ TEST_F(SettingsTest, EachStoredValueReadsByItsRule) {
          [](StoredSettings& s) { s.session.options.askNewGame = true; }},
         {R"("Show Danger"=dword:00000000)",
          [](StoredSettings& s) { s.session.options.showDanger = false; }},
-        {R"("IP"="192.168.100.200:999")",
-         [](StoredSettings& s) { s.connection.ip = "192.168.100.200:999"; }},
-        {R"("IP"="192.168.100.200:9999")", none},
+        {R"("IP"="ffff:ffff:ffff:ffff:ffff:ffff:255.255.255.255")",
+         [](StoredSettings& s) {
+             s.connection.ip = "ffff:ffff:ffff:ffff:ffff:ffff:255.255.255.255";
+         }},
+        {R"("IP"="ffff:ffff:ffff:ffff:ffff:ffff:255.255.255.255x")", none},
         {R"("IP"=dword:7f000001)", none},
         {"\"Host\"=\"" + std::string(79, 'h') + "\"",
          [](StoredSettings& s) { s.connection.host = std::string(79, 'h'); }},

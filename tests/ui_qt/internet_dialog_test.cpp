@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,8 +18,9 @@
 #include <QTest>
 #include <vector>
 
+#include "loopback.h"
 #include "net/internet_controls.h"
-#include "net/qt/local_address.h"
+#include "net/qt/local_addresses.h"
 #include "wait_until.h"
 
 namespace tessarine::net {
@@ -103,7 +105,10 @@ TEST(InternetDialog, OpensWithTheStoredChoiceCentredOverTheMainWindow) {
         EXPECT_EQ(dialog.control(id::HostEdit)->isVisible(), !c.server);
         EXPECT_EQ(textOf(dialog, id::HostEdit), QStringLiteral("friend.example"));
         EXPECT_EQ(textOf(dialog, id::AddressEdit), QStringLiteral("10.1.2.3"));
-        EXPECT_EQ(textOf(dialog, id::Address), QString::fromStdString(addressLine(localAddress())));
+        const AddressLines lines = addressLines(localAddresses());
+        EXPECT_EQ(textOf(dialog, id::Address), QString::fromStdString(lines.first));
+        EXPECT_EQ(textOf(dialog, id::Ipv6Address), QString::fromStdString(lines.second));
+        EXPECT_EQ(dialog.control(id::Ipv6Address)->isVisible(), c.server && !lines.second.empty());
         expectIdle(dialog);
         const QPoint offset = dialog.geometry().center() - mainWindow.geometry().center();
         EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
@@ -191,6 +196,68 @@ TEST(InternetDialog, ServerAndClientConnectOverLoopback) {
     }
 }
 
+// The server listens on IPv4 and IPv6 at once; the client takes an IPv6 literal, also in
+// brackets, and remembers it without them.
+TEST(InternetDialog, ClientReachesTheServerByIpv6Address) {
+    if (!canListenOn(QHostAddress::LocalHostIPv6)) {
+        GTEST_SKIP() << kNoIpv6Loopback;
+    }
+    for (const QString& typed : {QStringLiteral("::1"), QStringLiteral(" [::1] ")}) {
+        SCOPED_TRACE(typed.toStdString());
+        LastConnection serverLast{"", "", ConnectionType::Server};
+        InternetDialog server(serverLast, 0, nullptr);
+        QSignalSpy serverAccepted(&server, &QDialog::accepted);
+        server.open();
+        click(server, id::Connect);
+        ASSERT_NE(server.listeningPort(), 0);
+
+        LastConnection clientLast{"old ip", "old host", ConnectionType::Unset};
+        InternetDialog client(clientLast, server.listeningPort(), nullptr);
+        QSignalSpy clientAccepted(&client, &QDialog::accepted);
+        client.open();
+        click(client, id::ByAddress);
+        type(client, id::AddressEdit, typed);
+        click(client, id::Connect);
+        WAIT_UNTIL(serverAccepted.count() == 1 && clientAccepted.count() == 1);
+        EXPECT_EQ(clientLast.ip, "::1");
+        EXPECT_EQ(clientLast.host, "old host");
+        const std::unique_ptr<QTcpSocket> here = server.takeSocket();
+        const std::unique_ptr<QTcpSocket> there = client.takeSocket();
+        ASSERT_NE(here, nullptr);
+        ASSERT_NE(there, nullptr);
+        EXPECT_EQ(there->peerAddress(), QHostAddress(QHostAddress::LocalHostIPv6));
+        there->write("ping");
+        WAIT_UNTIL(here->bytesAvailable() >= 4);
+        EXPECT_EQ(here->readAll(), QByteArray("ping"));
+    }
+}
+
+// A name that stands for an IPv6 and an IPv4 address reaches a server listening on only one of
+// them, whichever the resolver names first: a refused address gives way to the next.
+TEST(InternetDialog, ClientByNameTriesEachAddressOfTheName) {
+    const QList<QHostAddress> named = QHostInfo::fromName(QStringLiteral("localhost")).addresses();
+    if (!named.contains(QHostAddress(QHostAddress::LocalHost)) ||
+        !named.contains(QHostAddress(QHostAddress::LocalHostIPv6)) ||
+        !canListenOn(QHostAddress::LocalHostIPv6)) {
+        GTEST_SKIP() << "\"localhost\" does not name both 127.0.0.1 and a working ::1 here";
+    }
+    for (const QHostAddress::SpecialAddress only :
+         {QHostAddress::LocalHost, QHostAddress::LocalHostIPv6}) {
+        SCOPED_TRACE(QHostAddress(only).toString().toStdString());
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(only, 0));
+        LastConnection last{"", "", ConnectionType::Client};
+        InternetDialog client(last, listener.serverPort(), nullptr);
+        QSignalSpy accepted(&client, &QDialog::accepted);
+        client.open();
+        type(client, id::HostEdit, QStringLiteral("localhost"));
+        click(client, id::Connect);
+        WAIT_UNTIL(accepted.count() == 1);
+        EXPECT_EQ(client.box(), nullptr);
+        EXPECT_EQ(client.takeSocket()->peerAddress(), QHostAddress(only));
+    }
+}
+
 TEST(InternetDialog, FailedClientAttemptTellsThePlayerAndGoesBackToIdle) {
     struct Case {
         const char* name;
@@ -199,6 +266,7 @@ TEST(InternetDialog, FailedClientAttemptTellsThePlayerAndGoesBackToIdle) {
     };
     const std::vector<Case> cases = {
         {"a host name in the address box", QStringLiteral("localhost"), closedPort()},
+        {"an IPv6 address with a zone", QStringLiteral("fe80::1%lo"), closedPort()},
         {"nothing listening", QStringLiteral("127.0.0.1"), closedPort()},
     };
     for (const Case& c : cases) {
@@ -353,7 +421,8 @@ private:
 };
 
 TEST(InternetDialog, SendByMailCopiesTheAddressAndOpensTheMailProgramOrSaysThereIsNone) {
-    const std::optional<std::string> address = localAddress();
+    const LocalAddresses addresses = localAddresses();
+    const std::optional<std::string> copied = clipboardAddresses(addresses);
     struct Case {
         const char* handler;  // what the desktop names; null: it cannot be asked
         bool opened;
@@ -373,16 +442,21 @@ TEST(InternetDialog, SendByMailCopiesTheAddressAndOpensTheMailProgramOrSaysThere
         type(dialog, id::Address, QString());
         click(dialog, id::SendByMail);
 
-        EXPECT_EQ(textOf(dialog, id::Address), QString::fromStdString(addressLine(address)));
-        if (!address) {
+        EXPECT_EQ(textOf(dialog, id::Address),
+                  QString::fromStdString(addressLines(addresses).first));
+        if (!copied) {
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
             expectBox(dialog, kAddressUnknown);
             EXPECT_EQ(desktop.noted("asked"), QString());
             continue;
         }
-        // Whatever the host name maps to, the player is given an address a friend can reach.
-        EXPECT_FALSE(QHostAddress(QString::fromStdString(*address)).isLoopback()) << *address;
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(*address));
+        // Whatever the host name maps to, the player is given addresses a friend can reach.
+        const QString clipboard = QGuiApplication::clipboard()->text();
+        EXPECT_EQ(clipboard, QString::fromStdString(*copied));
+        for (const QString& line : clipboard.split(QLatin1Char('\n'))) {
+            EXPECT_FALSE(QHostAddress(line).isLoopback()) << line.toStdString();
+            EXPECT_FALSE(QHostAddress(line).isNull()) << line.toStdString();
+        }
         if (c.opened) {
             WAIT_EQ(desktop.noted("opened"), QStringLiteral("mailto:"));
             EXPECT_EQ(desktop.noted("asked"),

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "loopback.h"
 #include "net_play_copy.h"
 #include "wait_until.h"
 
+#include <QLineEdit>
 #include <QTcpSocket>
 #include <QTest>
 #include <cstdint>
@@ -43,9 +45,16 @@ protected:
         server->press(server->net().dialog(), 3);
         WAIT_UNTIL(server->net().dialog()->listeningPort() == port);
     }
-    void connect(bool serverFirst = true) {
+    // By the host name the client remembers, or by the address given.
+    void connect(bool serverFirst = true, const char* address = nullptr) {
         startServer(serverFirst);
         client->windows->game().runCommand(Command::InternetPlay);
+        if (address != nullptr) {
+            client->press(client->net().dialog(), 1043);
+            auto* edit = client->net().dialog()->findChild<QLineEdit*>(QStringLiteral("1047"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QString::fromUtf8(address));
+        }
         client->press(client->net().dialog(), 3);
         WAIT_UNTIL(server->connected() && client->connected());
         WAIT_UNTIL(client->net().dialog() == nullptr && server->net().dialog() == nullptr);
@@ -90,6 +99,35 @@ TEST_F(NetPlayTest, TwoCopiesPlayAndAgreeBeforeTakingAMoveBack) {
     EXPECT_EQ(client->top(), 1);
     EXPECT_TRUE(server->connected());
 }
+
+// A whole game's connection over each loopback address, typed into the client's IP box; the
+// server waits on both kinds at once.
+class NetPlayOverAddress : public NetPlayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NetPlayOverAddress, MovesTravelBothWaysAndTheAddressIsRemembered) {
+    if (QHostAddress(QString::fromUtf8(GetParam())).protocol() == QAbstractSocket::IPv6Protocol &&
+        !canListenOn(QHostAddress::LocalHostIPv6)) {
+        GTEST_SKIP() << kNoIpv6Loopback;
+    }
+    connect(/*serverFirst=*/true, GetParam());
+    EXPECT_EQ(client->connection.ip, GetParam());
+    server->game().clickCell({0, 0});
+    WAIT_EQ(client->cell({0, 0}), CellValue::X);
+    client->game().clickCell({1, 1});
+    WAIT_EQ(server->cell({1, 1}), CellValue::O);
+
+    server->windows->game().runCommand(Command::InternetPlay);  // stop
+    WAIT_EQ(client->noticeText(), QStringLiteral("Remote player disconnected"));
+    WAIT_UNTIL(!server->connected() && !client->connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, NetPlayOverAddress, ::testing::ValuesIn(kLoopbackAddresses),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             const QHostAddress address(QString::fromUtf8(param.param));
+                             return address.protocol() == QAbstractSocket::IPv6Protocol
+                                        ? std::string("Ipv6")
+                                        : std::string("Ipv4");
+                         });
 
 TEST_F(NetPlayTest, GivingUpTheWaitEndsPlayOnBothSides) {
     connect();

@@ -16,15 +16,19 @@ namespace tessarine::game {
 
 namespace {
 
-std::uint16_t portOf(const sockaddr_in& address) {
-    return ntohs(address.sin_port);
+// The game's end of the connection is an IPv6 socket when its server listens on both kinds of
+// address; an IPv4 peer then shows as an IPv4-mapped address.
+std::uint16_t portOf(const sockaddr_storage& address) {
+    return address.ss_family == AF_INET6
+               ? ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port)
+               : ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
-bool addressOf(int fd, bool peer, sockaddr_in& address) {
+bool addressOf(int fd, bool peer, sockaddr_storage& address) {
     socklen_t size = sizeof(address);
     auto* raw = reinterpret_cast<sockaddr*>(&address);
     const int rc = peer ? ::getpeername(fd, raw, &size) : ::getsockname(fd, raw, &size);
-    return rc == 0 && address.sin_family == AF_INET;
+    return rc == 0 && (address.ss_family == AF_INET || address.ss_family == AF_INET6);
 }
 
 }  // namespace
@@ -44,7 +48,7 @@ RawPeer::RawPeer(std::uint16_t port, int receiveBuffer, int sendTimeoutMs) : m_p
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    sockaddr_in local{};
+    sockaddr_storage local{};
     if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
         !addressOf(m_fd, false, local)) {
         ::close(m_fd);
@@ -96,8 +100,8 @@ int RawPeer::otherEndHere() const {
         } catch (const std::exception&) {
             continue;
         }
-        sockaddr_in local{};
-        sockaddr_in peer{};
+        sockaddr_storage local{};
+        sockaddr_storage peer{};
         if (fd != m_fd && addressOf(fd, false, local) && addressOf(fd, true, peer) &&
             portOf(local) == m_port && portOf(peer) == m_localPort) {
             return fd;

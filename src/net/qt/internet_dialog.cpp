@@ -10,10 +10,13 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 #include "net/internet_controls.h"
-#include "net/qt/local_address.h"
+#include "net/qt/local_addresses.h"
 #include "ui/qt/dialog_controls.h"
 #include "ui/qt/dialog_units.h"
 
@@ -29,6 +32,17 @@ constexpr int kPendingConnections = 3;
 
 QString qtText(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QHostAddress qtAddress(const IpAddress& address) {
+    if (address.family == IpFamily::V4) {
+        const auto& b = address.bytes;
+        return QHostAddress(static_cast<quint32>(b[0]) << 24 | static_cast<quint32>(b[1]) << 16 |
+                            static_cast<quint32>(b[2]) << 8 | b[3]);
+    }
+    Q_IPV6ADDR v6;
+    std::copy(address.bytes.begin(), address.bytes.end(), std::begin(v6.c));
+    return QHostAddress(v6);
 }
 
 }  // namespace
@@ -64,7 +78,7 @@ InternetDialog::InternetDialog(settings::LastConnection& last, std::uint16_t por
     setWindowTitle(QString::fromUtf8(kInternetTitle));
     static_cast<QLineEdit*>(control(id::HostEdit))->setText(qtText(m_last.host));
     static_cast<QLineEdit*>(control(id::AddressEdit))->setText(qtText(m_last.ip));
-    static_cast<QLineEdit*>(control(id::Address))->setText(qtText(addressLine(localAddress())));
+    m_state.setLocalAddresses(localAddresses());
     refresh();
     ui::centreOver(this, centreOverWidget);
 }
@@ -102,6 +116,9 @@ void InternetDialog::refresh() {
     static_cast<QPushButton*>(control(id::Connect))
         ->setText(QString::fromUtf8(m_state.connectText()));
     static_cast<QLabel*>(control(id::Status))->setText(qtText(m_state.status()));
+    static_cast<QLineEdit*>(control(id::Address))->setText(qtText(m_state.addressLines().first));
+    static_cast<QLineEdit*>(control(id::Ipv6Address))
+        ->setText(qtText(m_state.addressLines().second));
 }
 
 void InternetDialog::pressConnect() {
@@ -125,10 +142,7 @@ void InternetDialog::pressConnect() {
 }
 
 void InternetDialog::connectToServer(const ConnectStep& step) {
-    const QString target = qtText(step.target);
-    QHostAddress address;
-    if (step.request == ConnectRequest::ConnectToAddress &&
-        (!address.setAddress(target) || address.protocol() != QAbstractSocket::IPv4Protocol)) {
+    if (step.request == ConnectRequest::ConnectToAddress && !step.address) {
         clientFailed();
         return;
     }
@@ -136,11 +150,12 @@ void InternetDialog::connectToServer(const ConnectStep& step) {
     m_pending = new QTcpSocket(this);
     connect(m_pending, &QTcpSocket::connected, this, [this] { clientConnected(); });
     connect(m_pending, &QTcpSocket::errorOccurred, this, [this] { clientFailed(); });
-    if (step.request == ConnectRequest::ConnectToAddress) {
-        m_pending->connectToHost(address, m_port);
+    if (step.address) {
+        m_pending->connectToHost(qtAddress(*step.address), m_port);
     } else {
-        m_pending->connectToHost(target, m_port, QIODevice::ReadWrite,
-                                 QAbstractSocket::IPv4Protocol);
+        // Qt tries every address the name resolves to, in the resolver's order (IPv6 first where
+        // the system prefers it), and moves on to the next when one fails or times out.
+        m_pending->connectToHost(qtText(step.target), m_port);
     }
 }
 
@@ -166,15 +181,24 @@ void InternetDialog::clientConnected() {
 }
 
 void InternetDialog::startServer() {
-    auto* server = new QTcpServer(this);
-    server->setMaxPendingConnections(kPendingConnections);
-    if (!server->listen(QHostAddress::AnyIPv4, m_port)) {
-        delete server;
+    const auto listenOn = [this](const QHostAddress& address) {
+        auto server = std::make_unique<QTcpServer>(this);
+        server->setMaxPendingConnections(kPendingConnections);
+        server->listen(address, m_port);
+        return server;
+    };
+    // One socket for both IPv4 and IPv6 peers. Qt takes IPv4 alone on a system without IPv6; a
+    // system that has IPv6 but refuses it here gets a second try with IPv4 alone.
+    std::unique_ptr<QTcpServer> server = listenOn(QHostAddress::Any);
+    if (!server->isListening() && server->serverError() != QAbstractSocket::AddressInUseError) {
+        server = listenOn(QHostAddress::AnyIPv4);
+    }
+    if (!server->isListening()) {
         showBox(kStartServerFailed);
         return;
     }
-    m_server = server;
-    connect(server, &QTcpServer::newConnection, this, [this] { takePeer(); });
+    m_server = server.release();
+    connect(m_server, &QTcpServer::newConnection, this, [this] { takePeer(); });
     m_state.listenStarted();
     refresh();
 }
@@ -227,13 +251,15 @@ void InternetDialog::reject() {
 }
 
 void InternetDialog::sendByMail() {
-    const std::optional<std::string> address = localAddress();
-    static_cast<QLineEdit*>(control(id::Address))->setText(qtText(addressLine(address)));
-    if (!address) {
+    const LocalAddresses addresses = localAddresses();
+    m_state.setLocalAddresses(addresses);
+    refresh();
+    const std::optional<std::string> copied = clipboardAddresses(addresses);
+    if (!copied) {
         showBox(kAddressUnknown);
         return;
     }
-    QGuiApplication::clipboard()->setText(qtText(*address));
+    QGuiApplication::clipboard()->setText(qtText(*copied));
     if (m_mail == nullptr) {
         m_mail = new MailLauncher(mailPrograms, this);
     }

@@ -22,10 +22,10 @@ namespace tessarine::net {
 struct NetBox;
 
 // The Internet play dialog: starts a server and waits for a peer, or connects to one by host
-// name or IPv4 address, its sockets never holding up the window thread. It ends with OK once a
-// connection stands; the socket, the role and the side played here are then the caller's to
-// take, and `last` remembers the choice. An attempt given up by Abort, Cancel or closing never
-// becomes a connection, whatever the network does afterwards.
+// name or by IPv4 or IPv6 address, its sockets never holding up the window thread. It ends with
+// OK once a connection stands; the socket, the role and the side played here are then the
+// caller's to take, and `last` remembers the choice. An attempt given up by Abort, Cancel or
+// closing never becomes a connection, whatever the network does afterwards.
 class InternetDialog : public QDialog {
 public:
     // `port` is kNetPort in the program; 0 lets the server take any free port.
