@@ -897,5 +897,10 @@ Vaše turnajové výsledky patří mezi tři nejlepší na úrovni %2.</translat
         <source>&amp;Close	Alt+F4</source>
         <translation>&amp;Zavřít	Alt+F4</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <comment>animation speed</comment>
+        <translation>Normální</translation>
+    </message>
 </context>
 </TS>

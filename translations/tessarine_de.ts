@@ -897,5 +897,10 @@ Ihre Turnierergebnisse gehören zu den drei besten auf der Stufe %2.</translatio
         <source>&amp;Close	Alt+F4</source>
         <translation>&amp;Schließen	Alt+F4</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <comment>animation speed</comment>
+        <translation>Normal</translation>
+    </message>
 </context>
 </TS>

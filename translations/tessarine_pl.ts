@@ -897,5 +897,10 @@ Twoje wyniki turniejowe są wśród trzech najlepszych na poziomie %2.</translat
         <source>&amp;Close	Alt+F4</source>
         <translation>&amp;Zamknij	Alt+F4</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <comment>animation speed</comment>
+        <translation>Normalna</translation>
+    </message>
 </context>
 </TS>

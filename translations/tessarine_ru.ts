@@ -897,5 +897,10 @@ Your tournament&apos;s totals rank among the three best at the %2 level.</source
         <source>&amp;Close	Alt+F4</source>
         <translation>&amp;Закрыть	Alt+F4</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <comment>animation speed</comment>
+        <translation>Обычно</translation>
+    </message>
 </context>
 </TS>

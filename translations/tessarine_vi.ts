@@ -897,5 +897,10 @@ Thành tích giải đấu của bạn nằm trong ba kết quả tốt nhất �
         <source>&amp;Close	Alt+F4</source>
         <translation>Đón&amp;g	Alt+F4</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <comment>animation speed</comment>
+        <translation>Vừa</translation>
+    </message>
 </context>
 </TS>

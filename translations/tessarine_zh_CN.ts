@@ -897,5 +897,10 @@ Your tournament&apos;s totals rank among the three best at the %2 level.</source
         <source>&amp;Close	Alt+F4</source>
         <translation>关闭(&amp;C)	Alt+F4</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <comment>animation speed</comment>
+        <translation>中等</translation>
+    </message>
 </context>
 </TS>

@@ -23,7 +23,8 @@ constexpr std::array kControls = {
     DialogControl{2019, K::GroupBox, SHOWN_TEXT("Tessarine", "Animation speed"), 15, 61, 125, 54},
     DialogControl{2020, K::RadioButton, SHOWN_TEXT("Tessarine", "None"), 19, 73, 55, 9},
     DialogControl{2021, K::RadioButton, SHOWN_TEXT("Tessarine", "Slow"), 19, 95, 55, 11},
-    DialogControl{2022, K::RadioButton, SHOWN_TEXT("Tessarine", "Normal"), 78, 73, 55, 10},
+    DialogControl{2022, K::RadioButton,
+                  SHOWN_TEXT_IN_SENSE("Tessarine", "Normal", "animation speed"), 78, 73, 55, 10},
     DialogControl{2023, K::RadioButton, SHOWN_TEXT("Tessarine", "Fast"), 78, 95, 55, 9},
     DialogControl{1013, K::GroupBox, SHOWN_TEXT("Tessarine", "Computer moves"), 13, 36, 139, 56},
     DialogControl{2004, K::RadioButton, SHOWN_TEXT("Tessarine", "first      (Computer vs Human)"),
@@ -94,6 +95,10 @@ std::span<const OptionsPage> optionsPages() {
 }
 std::span<const int> optionsControlsOfNoPage() {
     return kNoPage;
+}
+
+const char* optionsTextSense(int id) {
+    return id == options_id::SpeedNormal ? "animation speed" : nullptr;
 }
 
 }  // namespace tessarine::ui

@@ -71,4 +71,8 @@ std::span<const OptionsPage> optionsPages();
 // The controls that belong to no page; they are hidden when the dialog opens.
 std::span<const int> optionsControlsOfNoPage();
 
+// The sense a control's text is translated in (SHOWN_TEXT_IN_SENSE), or nullptr: "Normal" is a
+// speed on the Visualization page and a skill level on the Game page.
+const char* optionsTextSense(int id);
+
 }  // namespace tessarine::ui

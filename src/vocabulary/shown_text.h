@@ -10,6 +10,10 @@
 // player's language. The context is always kTextContext, so that the front end can look up any
 // marked text without knowing where it came from.
 #define SHOWN_TEXT(context, english) english
+// The same for an English word that means something else elsewhere (a speed here, a skill level
+// there): lupdate reads it as QT_TRANSLATE_NOOP3, so that it gets a translation of its own, and
+// the front end looks it up with the same `sense`.
+#define SHOWN_TEXT_IN_SENSE(context, english, sense) english
 
 namespace tessarine {
 

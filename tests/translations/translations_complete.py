@@ -28,7 +28,7 @@ def placeholders(text):
 
 
 def messages(ts_path):
-    """(context, source) -> (translation text, translation type) of a .ts file."""
+    """(context, source, sense) -> (translation text, translation type) of a .ts file."""
     found = {}
     for context in ElementTree.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name")
@@ -36,13 +36,15 @@ def messages(ts_path):
             translation = message.find("translation")
             text = "".join(translation.itertext()) if translation is not None else ""
             kind = translation.get("type", "") if translation is not None else "missing"
-            found[(name, message.findtext("source"))] = (text, kind)
+            # A word with another sense elsewhere has a message of its own.
+            found[(name, message.findtext("source"), message.findtext("comment") or "")] = (
+                text, kind)
     return found
 
 
 def problems_of(language, found, shown):
     problems = []
-    for (context, source), (text, kind) in sorted(found.items()):
+    for (context, source, sense), (text, kind) in sorted(found.items()):
         where = f"{language}: {source!r}"
         if kind in ("obsolete", "vanished"):
             problems.append(f"{where} is no longer shown by the program ({kind})")

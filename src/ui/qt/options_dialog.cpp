@@ -87,7 +87,7 @@ void OptionsDialog::makeTabs(int width) {
 }
 
 QWidget* OptionsDialog::createControl(const DialogControl& c, const DialogUnits& units) {
-    const QString text = translated(c.text);
+    const QString text = translated(c.text, optionsTextSense(c.id));
     switch (c.kind) {
         case ControlKind::DefaultButton:
         case ControlKind::Button: {

@@ -4,10 +4,10 @@
 
 namespace tessarine::ui {
 
-QString translated(std::string_view english) {
+QString translated(std::string_view english, const char* sense) {
     // The look-up takes a zero-terminated text; a view need not end in one.
     const std::string text(english);
-    return QCoreApplication::translate(kTextContext, text.c_str());
+    return QCoreApplication::translate(kTextContext, text.c_str(), sense);
 }
 
 std::string translatedForCore(const char* english) {
