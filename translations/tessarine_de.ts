@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>One player starts a server, the other connects to it by its host name or IP address; the server&apos;s player chooses who moves first. The server shows the address to give the other player, and Send by e-mail passes it on. Connect starts the server or the connection; while it waits, Abort gives up. Once connected, each move, a new game, and taking a move back or replaying it (which the other player agrees to) reach both boards. F12 ends the game over the Internet.</source>
-        <translation>Ein Spieler startet einen Server, der andere verbindet sich über dessen Rechnernamen oder IP-Adresse; der Spieler am Server wählt, wer beginnt. Der Server zeigt die Adresse, die Sie dem anderen Spieler geben, und „Per E-Mail senden“ gibt sie weiter. „Verbinden“ startet den Server oder die Verbindung; solange gewartet wird, gibt „Stopp“ auf. Nach dem Verbinden erscheinen jeder Zug, eine neue Partie sowie das Zurücknehmen oder Wiederholen eines Zuges (dem der andere Spieler zustimmt) auf beiden Spielfeldern. F12 beendet das Spiel über das Internet.</translation>
+        <translation>Ein Spieler startet einen Server, der andere verbindet sich über dessen Rechnernamen oder IP-Adresse; der Spieler am Server wählt, wer beginnt. Der Server zeigt die Adresse, die Sie dem anderen Spieler geben, und „Per E-Mail senden“ gibt sie weiter. „Start“ startet den Server oder die Verbindung; solange gewartet wird, gibt „Stopp“ auf. Nach dem Verbinden erscheinen jeder Zug, eine neue Partie sowie das Zurücknehmen oder Wiederholen eines Zuges (dem der andere Spieler zustimmt) auf beiden Spielfeldern. F12 beendet das Spiel über das Internet.</translation>
     </message>
     <message>
         <source>%1 help</source>
@@ -219,7 +219,7 @@ Einen anderen wählen?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Verbinden</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Help</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Visualization:&lt;/b&gt; Advisor shows your mark under the pointer on the cell it would take; Warnings marks the cells where the opponent would win. The map can be shown and docked beside the main window. The animation speed sets how fast marks are placed and the board scrolls.</source>
-        <translation>&lt;b&gt;Вид:&lt;/b&gt; «Подсказчик» показывает ваш знак под указателем на клетке, которую он займёт; «Предупреждения» отмечают клетки, где выиграл бы соперник. Карту можно показать и пристыковать к главному окну. Скорость анимации задаёт, как быстро ставятся знаки и прокручивается доска.</translation>
+        <translation>&lt;b&gt;Вид:&lt;/b&gt; «Подсказчик» показывает ваш знак под указателем на клетке, которую он займёт; «Угрозы» отмечают клетки, где выиграл бы соперник. Карту можно показать и пристыковать к главному окну. Скорость анимации задаёт, как быстро ставятся знаки и прокручивается доска.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Game:&lt;/b&gt; whether the computer moves first or second, and how well it plays. Easy, Normal and Good answer at once; Master thinks ahead for the time per move you give it, goes on thinking while you do, and is the strongest opponent. Tournaments rank champions at Easy, Normal and Good: one started against Master is played at Good.</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>One player starts a server, the other connects to it by its host name or IP address; the server&apos;s player chooses who moves first. The server shows the address to give the other player, and Send by e-mail passes it on. Connect starts the server or the connection; while it waits, Abort gives up. Once connected, each move, a new game, and taking a move back or replaying it (which the other player agrees to) reach both boards. F12 ends the game over the Internet.</source>
-        <translation>Один игрок запускает сервер, другой подключается к нему по имени хоста или IP-адресу; игрок на сервере выбирает, кто ходит первым. Сервер показывает адрес, который нужно сообщить другому игроку, а кнопка «Отправить по почте» передаёт его. «Подключить» запускает сервер или подключение; пока идёт ожидание, «Прервать» отменяет его. После подключения каждый ход, новая игра, отмена и повтор хода (с согласия другого игрока) отображаются на обеих досках. F12 завершает игру через Интернет.</translation>
+        <translation>Один игрок запускает сервер, другой подключается к нему по имени хоста или IP-адресу; игрок на сервере выбирает, кто ходит первым. Сервер показывает адрес, который нужно сообщить другому игроку, а кнопка «Отправить по почте» передаёт его. «Пуск» запускает сервер или подключение; пока идёт ожидание, «Прервать» отменяет его. После подключения каждый ход, новая игра, отмена и повтор хода (с согласия другого игрока) отображаются на обеих досках. F12 завершает игру через Интернет.</translation>
     </message>
     <message>
         <source>%1 help</source>
@@ -219,7 +219,7 @@ Try to choose another ?</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Подключить</translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Help</source>
@@ -751,7 +751,7 @@ Your tournament&apos;s totals rank among the three best at the %2 level.</source
     </message>
     <message>
         <source>Warnings</source>
-        <translation>Предупреждения</translation>
+        <translation>Угрозы</translation>
     </message>
     <message>
         <source>MiniMap</source>
