@@ -16,6 +16,9 @@ play_packages=(
   qt6-base-dev qt6-qpa-plugins libzip-dev libsdl2-dev libasound2-dev fonts-dejavu-core
   # X11's word that the main window is covered, which Qt does not pass on
   libxcb1-dev
+  # the translations: lupdate and lrelease, their CMake support, Qt's own translations of its
+  # standard buttons, and a font with Chinese, Japanese and Korean glyphs
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk
 )
 work_packages=(
   # formatting, and the size limits of files and functions (scripts/check_sizes.sh)

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "vocabulary/shown_text.h"
+
 namespace tessarine::engine {
 
 // An engine that comes with the game, installed beside the program.
@@ -15,8 +17,9 @@ struct BundledEngine {
 // In the order offered; the first one found plays when no engine was chosen. The master comes
 // first: a player who asks for an engine wants more than the built-in levels give.
 inline constexpr std::array<BundledEngine, 2> kBundledEngines{{
-    {"pbrain-tessarine-master", "Tessarine Master: searches ahead, far stronger than Good"},
-    {"pbrain-tessarine", "Tessarine Good: the built-in Good level"},
+    {"pbrain-tessarine-master",
+     SHOWN_TEXT("Tessarine", "Tessarine Master: searches ahead, far stronger than Good")},
+    {"pbrain-tessarine", SHOWN_TEXT("Tessarine", "Tessarine Good: the built-in Good level")},
 }};
 
 // The bundled engine a stored engine setting names. Bundled engines are stored by their bare

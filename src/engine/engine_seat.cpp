@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "vocabulary/shown_text.h"
+
 namespace tessarine::engine {
 
 namespace {
@@ -23,9 +25,16 @@ EngineRequest makeEngineRequest(const game::GameSession& session) {
 }
 
 std::string givenUpMessage(board::Side side, const std::string& name, const std::string& reason) {
-    const std::string engine = name.empty() ? "The engine" : "The engine \"" + name + "\"";
-    return engine + " playing " + sideName(side) + " was stopped: " + reason + ". " +
-           sideName(side) + " is now played by a person; the game goes on.";
+    if (name.empty()) {
+        return fillText(shownText(SHOWN_TEXT("Tessarine",
+                                             "The engine playing %1 was stopped: %2. %1 is now "
+                                             "played by a person; the game goes on.")),
+                        {sideName(side), reason});
+    }
+    return fillText(shownText(SHOWN_TEXT("Tessarine",
+                                         "The engine \"%3\" playing %1 was stopped: %2. %1 is now "
+                                         "played by a person; the game goes on.")),
+                    {sideName(side), reason, name});
 }
 
 EngineSeat::EngineSeat(game::GameSession& session, board::Side side, EngineChannel& channel,

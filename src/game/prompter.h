@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "vocabulary/shown_text.h"
+
 namespace tessarine::game {
 
 // The Yes/No questions the game asks; each is shown with the question icon, and No leaves
@@ -23,15 +25,18 @@ struct QuestionText {
 constexpr QuestionText questionText(Question question) {
     switch (question) {
         case Question::StartNewGame:
-            return {"Start new game ?", "Tessarine"};
+            return {SHOWN_TEXT("Tessarine", "Start new game ?"), "Tessarine"};
         case Question::RestartTournament:
-            return {"This action will restart Tournament.Continue ?", "New action"};
+            return {SHOWN_TEXT("Tessarine", "This action will restart Tournament.Continue ?"),
+                    SHOWN_TEXT("Tessarine", "New action")};
         case Question::CancelTournamentForUndo:
-            return {"This action will cancel Tournament.Continue ?", "Undo action"};
+            return {SHOWN_TEXT("Tessarine", "This action will cancel Tournament.Continue ?"),
+                    SHOWN_TEXT("Tessarine", "Undo action")};
         case Question::CancelTournamentForRedo:
-            return {"This action will cancel Tournament.Continue ?", "Redo action"};
+            return {SHOWN_TEXT("Tessarine", "This action will cancel Tournament.Continue ?"),
+                    SHOWN_TEXT("Tessarine", "Redo action")};
         case Question::Quit:
-            return {"Quit from Tessarine ?", "Tessarine"};
+            return {SHOWN_TEXT("Tessarine", "Quit from Tessarine ?"), "Tessarine"};
     }
     return {"", "Tessarine"};
 }

@@ -6,11 +6,12 @@
 
 #include "net/local_addresses.h"
 #include "vocabulary/dialog_control.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::net {
 
 namespace internet_id {
-inline constexpr int Connect = 3;  // reads "Abort" while an attempt runs
+inline constexpr int Connect = 3;  // reads SHOWN_TEXT("Tessarine", "Abort") while an attempt runs
 inline constexpr int Help = 3010;
 inline constexpr int Cancel = 2;
 inline constexpr int TypeGroup = 1045;
@@ -31,15 +32,15 @@ inline constexpr int Status = 1048;
 }  // namespace internet_id
 
 // The caption the dialog is built with, and the title it shows once open.
-inline constexpr const char* kInternetCaption = "Internet play";
-inline constexpr const char* kInternetTitle = "InternetPlay";
+inline constexpr const char* kInternetCaption = SHOWN_TEXT("Tessarine", "Internet play");
+inline constexpr const char* kInternetTitle = SHOWN_TEXT("Tessarine", "InternetPlay");
 inline constexpr int kInternetWidth = 238;
 inline constexpr int kInternetHeight = 145;
 inline constexpr const char* kInternetFont = "MS Sans Serif";
 inline constexpr int kInternetFontPoints = 8;
 
-inline constexpr const char* kConnectText = "Connect";
-inline constexpr const char* kAbortText = "Abort";
+inline constexpr const char* kConnectText = SHOWN_TEXT("Tessarine", "Connect");
+inline constexpr const char* kAbortText = SHOWN_TEXT("Tessarine", "Abort");
 
 // The boxes the dialog reports with: failures with the error icon, notes with the information
 // icon.
@@ -49,15 +50,22 @@ struct NetBox {
     const char* text;
     NetBoxIcon icon = NetBoxIcon::Error;
 };
-inline constexpr NetBox kConnectToServerFailed{"Error", "Attempt to connect to server failed"};
-inline constexpr NetBox kStartServerFailed{"InternetPlay : Connecting",
-                                           "Attempt to start server failed !"};
-inline constexpr NetBox kTakePeerFailed{"Error", "Attempt to connect failed"};
-inline constexpr NetBox kAddressUnknown{"Error", "Sorry, but your IP address is unknown."};
+inline constexpr NetBox kConnectToServerFailed{
+    SHOWN_TEXT("Tessarine", "Error"),
+    SHOWN_TEXT("Tessarine", "Attempt to connect to server failed")};
+inline constexpr NetBox kStartServerFailed{
+    SHOWN_TEXT("Tessarine", "InternetPlay : Connecting"),
+    SHOWN_TEXT("Tessarine", "Attempt to start server failed !")};
+inline constexpr NetBox kTakePeerFailed{SHOWN_TEXT("Tessarine", "Error"),
+                                        SHOWN_TEXT("Tessarine", "Attempt to connect failed")};
+inline constexpr NetBox kAddressUnknown{
+    SHOWN_TEXT("Tessarine", "Error"),
+    SHOWN_TEXT("Tessarine", "Sorry, but your IP address is unknown.")};
 // After "Send by e-mail" on a desktop where nothing handles mail links.
 inline constexpr NetBox kNoMailProgram{
-    "Send by e-mail",
-    "The address was copied to the clipboard. No mail program was found to send it.",
+    SHOWN_TEXT("Tessarine", "Send by e-mail"),
+    SHOWN_TEXT("Tessarine",
+               "The address was copied to the clipboard. No mail program was found to send it."),
     NetBoxIcon::Information};
 
 // Every control of the Internet play dialog, in the order it is built.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "net/internet_controls.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::net {
 
@@ -125,7 +126,10 @@ ConnectStep InternetDialogState::pressConnect(std::string_view host, std::string
     }
     const bool byHost = checked(id::ByHost);
     m_target = firstCharacters(byHost ? host : address, kMaxTypedTarget);
-    m_status = (byHost ? "Connecting to host : " : "Connecting to IP address : ") + m_target;
+    m_status =
+        fillText(shownText(byHost ? SHOWN_TEXT("Tessarine", "Connecting to host : %1")
+                                  : SHOWN_TEXT("Tessarine", "Connecting to IP address : %1")),
+                 {m_target});
     m_busy = true;
     layout();
     if (byHost) {
@@ -135,7 +139,7 @@ ConnectStep InternetDialogState::pressConnect(std::string_view host, std::string
 }
 
 void InternetDialogState::listenStarted() {
-    m_status = "Waiting for connect ...";
+    m_status = shownText(SHOWN_TEXT("Tessarine", "Waiting for connect ..."));
     m_busy = true;
     layout();
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "vocabulary/button_group_names.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::net {
 
@@ -12,11 +13,13 @@ using game::ItemState;
 NetNoticeText netNoticeText(NetNotice notice) {
     switch (notice) {
         case NetNotice::RemoteDisconnected:
-            return {"Remote player disconnected", "InternetPlay"};
+            return {SHOWN_TEXT("Tessarine", "Remote player disconnected"),
+                    SHOWN_TEXT("Tessarine", "InternetPlay")};
         case NetNotice::NoResponse:
             break;
     }
-    return {"No response from remote computer", "InternetPlay"};
+    return {SHOWN_TEXT("Tessarine", "No response from remote computer"),
+            SHOWN_TEXT("Tessarine", "InternetPlay")};
 }
 
 NetSession::NetSession(game::GameSession& game, NetPlayWindows& windows, game::TickSource now)

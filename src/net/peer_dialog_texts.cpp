@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/peer_link.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::net {
 
@@ -13,17 +14,18 @@ using ui::DialogControl;
 
 constexpr std::array kWaiting = {
     DialogControl{1054, K::CentredText, "", 9, 13, 142, 11},
-    DialogControl{2040, K::CentredText, "Waiting for confirmation ...", 7, 27, 142, 9},
+    DialogControl{2040, K::CentredText, SHOWN_TEXT("Tessarine", "Waiting for confirmation ..."), 7,
+                  27, 142, 9},
 };
 
 constexpr std::array kConfirmation = {
-    DialogControl{1, K::DefaultButton, "Yes", 19, 33, 50, 14},
-    DialogControl{2, K::Button, "No", 90, 33, 50, 14},
+    DialogControl{1, K::DefaultButton, SHOWN_TEXT("Tessarine", "Yes"), 19, 33, 50, 14},
+    DialogControl{2, K::Button, SHOWN_TEXT("Tessarine", "No"), 90, 33, 50, 14},
     DialogControl{1062, K::Icon, "", 7, 7, 21, 20},
     DialogControl{1061, K::StaticText, "", 36, 7, 119, 20},
 };
 
-constexpr const char* kUnknownAction = "Unknown action";
+constexpr const char* kUnknownAction = SHOWN_TEXT("Tessarine", "Unknown action");
 
 }  // namespace
 
@@ -37,11 +39,11 @@ std::span<const DialogControl> confirmationControls() {
 const char* waitingText(std::int32_t action) {
     switch (action) {
         case static_cast<std::int32_t>(game::PeerAction::NewGame):
-            return "You've asked remote player to start new game.";
+            return SHOWN_TEXT("Tessarine", "You've asked remote player to start new game.");
         case static_cast<std::int32_t>(game::PeerAction::Undo):
-            return "You've asked remote player to undo last move.";
+            return SHOWN_TEXT("Tessarine", "You've asked remote player to undo last move.");
         case static_cast<std::int32_t>(game::PeerAction::Redo):
-            return "You've asked remote player to redo move.";
+            return SHOWN_TEXT("Tessarine", "You've asked remote player to redo move.");
         default:
             return kUnknownAction;
     }
@@ -50,11 +52,11 @@ const char* waitingText(std::int32_t action) {
 const char* confirmationText(std::int32_t action) {
     switch (action) {
         case static_cast<std::int32_t>(game::PeerAction::NewGame):
-            return "Remote player asked to start new game. Accept ?";
+            return SHOWN_TEXT("Tessarine", "Remote player asked to start new game. Accept ?");
         case static_cast<std::int32_t>(game::PeerAction::Undo):
-            return "Remote player asked to undo last move. Accept ?";
+            return SHOWN_TEXT("Tessarine", "Remote player asked to undo last move. Accept ?");
         case static_cast<std::int32_t>(game::PeerAction::Redo):
-            return "Remote player asked to redo move. Accept ?";
+            return SHOWN_TEXT("Tessarine", "Remote player asked to redo move. Accept ?");
         default:
             return kUnknownAction;
     }

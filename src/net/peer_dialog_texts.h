@@ -4,6 +4,7 @@
 #include <span>
 
 #include "vocabulary/dialog_control.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::net {
 
@@ -20,12 +21,12 @@ inline constexpr const char* kPeerDialogFont = "MS Sans Serif";
 inline constexpr int kPeerDialogFontPoints = 8;
 
 // The dialog shown while the other player decides on what this one asked.
-inline constexpr const char* kWaitingCaption = " Confirmation";
+inline constexpr const char* kWaitingCaption = SHOWN_TEXT("Tessarine", " Confirmation");
 inline constexpr int kWaitingWidth = 161;
 inline constexpr int kWaitingHeight = 50;
 
 // The dialog that asks this player to agree to what the other one asked.
-inline constexpr const char* kConfirmationCaption = "Confirmation";
+inline constexpr const char* kConfirmationCaption = SHOWN_TEXT("Tessarine", "Confirmation");
 inline constexpr int kConfirmationWidth = 162;
 inline constexpr int kConfirmationHeight = 54;
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vocabulary/shown_text.h"
+
 namespace tessarine::records {
 
 namespace {
@@ -69,11 +71,12 @@ std::optional<PsqPlacement> placeOnPsqBoard(std::span<const board::Move> moves) 
 PsqWriteResult writePsq(std::span<const board::Move> moves) {
     const std::optional<PsqPlacement> placement = placeOnPsqBoard(moves);
     if (!placement) {
-        return {std::nullopt, "The game spreads over more than " +
-                                  std::to_string(kLargestWrittenBoard - 2 * kWrittenMargin) +
-                                  " cells in one direction; a record holds at most a " +
-                                  std::to_string(kLargestWrittenBoard) + "x" +
-                                  std::to_string(kLargestWrittenBoard) + " board."};
+        return {std::nullopt,
+                fillText(shownText(SHOWN_TEXT("Tessarine",
+                                              "The game spreads over more than %1 cells in one "
+                                              "direction; a record holds at most a %2x%2 board.")),
+                         {std::to_string(kLargestWrittenBoard - 2 * kWrittenMargin),
+                          std::to_string(kLargestWrittenBoard)})};
     }
     const std::string size = std::to_string(placement->board.width);
     // "0:0": both players human, so that a manager opening the record shows the game and starts

@@ -12,6 +12,7 @@
 #include "skin/skin_values.h"
 #include "skin/whole_file.h"
 #include "skin/window_shapes.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::skin {
 
@@ -102,9 +103,10 @@ std::optional<std::string> readDescription(const OpenArchive& archive) {
     return std::nullopt;
 }
 
-void show(const StatusCallback& showStatus, std::string_view text) {
+// The steps' names are marked texts, shown in the player's language.
+void show(const StatusCallback& showStatus, const char* text) {
     if (showStatus) {
-        showStatus(text);
+        showStatus(*text == '\0' ? std::string() : shownText(text));
     }
 }
 
@@ -360,7 +362,7 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
         return result;
     };
 
-    show(showStatus, "Loading skin parametrs ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading skin parametrs ... "));
     if (!LoadArchiveLibrary()) {
         return finish(SkinLoadResult::NoArchiveReader);
     }
@@ -380,40 +382,40 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     SkinPictures pictures(*archive, notes);
     readFieldAndWindowKeys(ini, skin, notes);
 
-    show(showStatus, "Loading timer ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading timer ... "));
     readGlyphRow(ini, "XTimer", skin.xTimer);
     readGlyphRow(ini, "OTimer", skin.oTimer);
 
-    show(showStatus, "Loading score display ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading score display ... "));
     readGlyphRow(ini, "Score", skin.score);
 
     // Names are held in 39 characters.
     skin.CurrentSkinName = std::string(skinName.substr(0, kNameCapacity - 1));
 
-    show(showStatus, "Loading buttons ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading buttons ... "));
     if (!ButtonsLoad(skin.buttons, ini, pictures)) {
         skin.SkinComplete = false;
     }
 
-    show(showStatus, "Loading cursors ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading cursors ... "));
     readCursors(ini, pictures, skin);
 
-    show(showStatus, "Loading messages ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading messages ... "));
     readMessages(ini, pictures, skin);
 
-    show(showStatus, "Loading tooltips ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading tooltips ... "));
     readToolTipStyle(ini, skin.toolTip, notes);
 
     readBorder(ini, skin);
 
-    show(showStatus, "Loading field ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading field ... "));
     readField(ini, pictures, skin);
 
-    show(showStatus, "Loading main bitmap ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading main bitmap ... "));
     skin.mainPicture = pictures.picture("[XOSkin] MainBmp", skin.main.mainBmp);
     skin.mainOutline = dragOutline(skin.mainShape, skin.main.width, skin.main.height);
 
-    show(showStatus, "Loading minimap ... ");
+    show(showStatus, SHOWN_TEXT("Tessarine", "Loading minimap ... "));
     readMiniMap(ini, pictures, skin, notes);
     // A load past a budget is refused whole, whichever picture found the budget spent.
     if (pictures.overBudget()) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/shown_text.h"
+
 namespace tessarine::skin {
 
 // A skin package a player can choose: its name and the base folder whose "Skins" folder holds it.
@@ -24,6 +26,7 @@ inline constexpr std::size_t kMaxSkinPackages = 1000;
 // this skin" when the package has none.
 std::string skinDescription(const std::filesystem::path& baseFolder, const std::string& skinName);
 inline constexpr std::size_t kMaxSkinDescription = 64 * 1024;
-inline constexpr const char* kNoSkinDescription = "No description for this skin";
+inline constexpr const char* kNoSkinDescription =
+    SHOWN_TEXT("Tessarine", "No description for this skin");
 
 }  // namespace tessarine::skin

@@ -7,6 +7,7 @@
 
 #include "vocabulary/button_group_names.h"
 #include "vocabulary/feedback_event.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::tournament {
 
@@ -114,11 +115,15 @@ void Tournament::storeRecord() {
 // The box can come right after a lost game, since the totals count and not the last game: its
 // last line says so.
 std::string championText(const std::string& name, ai::SkillLevel skill) {
-    static constexpr const char* kLevels[] = {"Easy", "Normal", "Good"};
+    static constexpr const char* kLevels[] = {SHOWN_TEXT("Tessarine", "Easy"),
+                                              SHOWN_TEXT("Tessarine", "Normal"),
+                                              SHOWN_TEXT("Tessarine", "Good")};
     const auto level = static_cast<std::size_t>(skill);
-    return "Congratulations " + name + "!\nYou've became one of our champions." +
-           "\nYour tournament's totals rank among the three best at the " +
-           (level < std::size(kLevels) ? kLevels[level] : "Good") + " level.";
+    return fillText(shownText(SHOWN_TEXT("Tessarine",
+                                         "Congratulations %1!\nYou've became one of our champions."
+                                         "\nYour tournament's totals rank among the three best "
+                                         "at the %2 level.")),
+                    {name, shownText(level < std::size(kLevels) ? kLevels[level] : kLevels[2])});
 }
 
 void Tournament::tallyTournamentGame() {

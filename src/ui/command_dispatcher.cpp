@@ -6,6 +6,7 @@
 #include "records/psq_reader.h"
 #include "records/psq_writer.h"
 #include "vocabulary/button_group_names.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::ui {
 
@@ -293,7 +294,8 @@ void CommandDispatcher::saveRecord() {
     m_presenter.redrawField();
     const records::PsqWriteResult written = records::writePsq(m_session.recordedMoves());
     if (!written.text) {
-        m_host.windows.showRecordProblem("The game cannot be saved. " + written.problem);
+        m_host.windows.showRecordProblem(fillText(
+            shownText(SHOWN_TEXT("Tessarine", "The game cannot be saved. %1")), {written.problem}));
         return;
     }
     m_host.windows.saveGameRecord(*written.text);
@@ -302,8 +304,9 @@ void CommandDispatcher::saveRecord() {
 void CommandDispatcher::openRecord() {
     m_presenter.redrawField();
     if (m_session.peerConnected() || m_session.tournamentRuns()) {
-        m_host.windows.showRecordProblem(
-            "A saved game can be opened when no network game and no tournament is running.");
+        m_host.windows.showRecordProblem(shownText(SHOWN_TEXT(
+            "Tessarine",
+            "A saved game can be opened when no network game and no tournament is running.")));
         return;
     }
     m_host.windows.openGameRecord();
@@ -312,8 +315,9 @@ void CommandDispatcher::openRecord() {
 void CommandDispatcher::loadRecord(std::string_view text) {
     const records::PsqReadResult read = records::readPsq(text);
     if (!read.game) {
-        m_host.windows.showRecordProblem("The game record cannot be opened.\n" +
-                                         read.problem.text());
+        m_host.windows.showRecordProblem(
+            fillText(shownText(SHOWN_TEXT("Tessarine", "The game record cannot be opened.\n%1")),
+                     {read.problem.text()}));
         return;
     }
     m_presenter.finishFrames();
@@ -324,9 +328,10 @@ void CommandDispatcher::loadRecord(std::string_view text) {
         case game::LoadOutcome::Declined:
             break;
         case game::LoadOutcome::Refused:
-            m_host.windows.showRecordProblem(
-                "The game record cannot be opened now: a network game, a tournament or a new "
-                "game is under way.");
+            m_host.windows.showRecordProblem(shownText(
+                SHOWN_TEXT("Tessarine",
+                           "The game record cannot be opened now: a network game, a tournament "
+                           "or a new game is under way.")));
             break;
     }
 }

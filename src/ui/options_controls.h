@@ -4,6 +4,7 @@
 #include <span>
 
 #include "vocabulary/dialog_control.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::ui {
 
@@ -53,7 +54,7 @@ inline constexpr int LanguageList = 2035;
 }  // namespace options_id
 
 // The dialog's caption, size in dialog units and font.
-inline constexpr const char* kOptionsCaption = "Options";
+inline constexpr const char* kOptionsCaption = SHOWN_TEXT("Tessarine", "Options");
 inline constexpr int kOptionsWidth = 252;
 inline constexpr int kOptionsHeight = 151;
 inline constexpr const char* kOptionsFont = "MS Sans Serif";
@@ -69,5 +70,9 @@ std::span<const DialogControl> optionsControls();
 std::span<const OptionsPage> optionsPages();
 // The controls that belong to no page; they are hidden when the dialog opens.
 std::span<const int> optionsControlsOfNoPage();
+
+// The sense a control's text is translated in (SHOWN_TEXT_IN_SENSE), or nullptr: "Normal" is a
+// speed on the Visualization page and a skill level on the Game page.
+const char* optionsTextSense(int id);
 
 }  // namespace tessarine::ui

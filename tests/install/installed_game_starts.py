@@ -5,9 +5,9 @@
                              [--program NAME]...
 
 Installs BUILD into a fresh temporary prefix with `cmake --install`, then checks that every file a
-desktop needs is where it looks for it: the programs in BIN, the skins (each one the build made)
-and the sound archive in DATA/tessarine, the menu entry, the icon at every size of the icon
-theme, and the software-centre description. The menu entry and the description must pass
+desktop needs is where it looks for it: the programs in BIN, the skins and the translations (each
+one the build made) and the sound archive in DATA/tessarine, the menu entry, the icon at every
+size of the icon theme, and the software-centre description. The menu entry and the description must pass
 desktop-file-validate and appstreamcli where those are installed.
 
 Then it starts the program the menu entry names on a private Xvfb display, from an unrelated
@@ -83,6 +83,11 @@ def check_files(prefix, build, app_id, programs, datadir):
         fail(f"the build made no default skin, only {built_skins}")
     for skin in built_skins:
         expect(os.path.join(data, "tessarine", "Skins", skin))
+    built_translations = os.path.join(build, "translations")
+    if os.path.isdir(built_translations):
+        for translation in os.listdir(built_translations):
+            if translation.endswith(".qm"):
+                expect(os.path.join(data, "tessarine", "translations", translation))
     entry = expect(os.path.join(data, "applications", f"{app_id}.desktop"))
     metainfo = expect(os.path.join(data, "metainfo", f"{app_id}.metainfo.xml"))
     icons = {size: expect(os.path.join(data, "icons", "hicolor", f"{size}x{size}", "apps",

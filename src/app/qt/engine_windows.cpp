@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/engine_sides.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::game {
 
@@ -102,7 +103,8 @@ void EngineWindows::openLog() {
 
 void EngineWindows::givenUp(const QString& message) {
     m_game.syncButtons();
-    m_message = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Engine"),
+    m_message = std::make_unique<QMessageBox>(QMessageBox::Warning,
+                                              ui::translated(SHOWN_TEXT("Tessarine", "Engine")),
                                               message, QMessageBox::Ok, &m_window);
     m_message->setObjectName(QStringLiteral("EngineGivenUp"));
     m_message->open();

@@ -9,6 +9,7 @@
 #include "ui/context_menu.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/skin_cursors.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::game {
 
@@ -91,7 +92,7 @@ void FieldWindow::buildContextMenu() {
             m_contextMenu.addSeparator();
             continue;
         }
-        QAction* action = m_contextMenu.addAction(QString::fromUtf8(entry.text));
+        QAction* action = m_contextMenu.addAction(ui::translated(entry.text));
         action->setData(commandNumber(entry.command));
         const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] {

@@ -20,6 +20,7 @@
 #include "sound/feedback_sound.h"
 #include "ui/options_controls.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/translated_text.h"
 #include "ui/window_wakeups.h"
 
 namespace tessarine::game {
@@ -248,9 +249,9 @@ void GameWindows::showHiScores(std::array<tournament::HiScoreList, 3> lists, int
 void GameWindows::announceChampion(std::string text) {
     m_core.whenIdle([this, text = std::move(text)] {
         windowlessEvent(settings::FeedbackEvent::FB_CHAMPION);
-        m_championBox =
-            std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("New champion"),
-                                          QString::fromStdString(text), QMessageBox::Ok, &m_window);
+        m_championBox = std::make_unique<QMessageBox>(
+            QMessageBox::Warning, ui::translated(SHOWN_TEXT("Tessarine", "New champion")),
+            QString::fromStdString(text), QMessageBox::Ok, &m_window);
         m_championBox->open();
     });
 }

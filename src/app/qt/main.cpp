@@ -16,6 +16,7 @@
 #include "app/qt/settings_autosave.h"
 #include "app/qt/startup.h"
 #include "app/qt/termination_signals.h"
+#include "app/qt/translations.h"
 #include "board/board.h"
 #include "net/net_role.h"
 #include "settings/registry_file_store.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     // change, and once more when the windows have gone. From here on the store is the saver's.
     settings::RegistryFileStore store = settings::RegistryFileStore::atDefaultLocation();
     const auto folders = game::dataFolders();
+    game::loadTranslations(application, folders);
     settings::StoredSettings stored = startSettings(store, folders);
     settings::SettingsSaver saver(store);
     int optionsPage = 0;

@@ -7,14 +7,11 @@
 #include "app/qt/help_windows.h"
 #include "net/internet_controls.h"
 #include "ui/context_menu.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::game {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A dialog is let go from inside its own signals, so it goes at the next turn of the event loop,
 // cut off from everything that would call back into the game.
@@ -99,7 +96,7 @@ void NetPlay::connected() {
 // --- net::NetPlayWindows ---
 
 void NetPlay::setInternetPlayItem(bool connected) {
-    const QString text = QString::fromUtf8(ui::internetPlayItemText(connected));
+    const QString text = ui::translated(ui::internetPlayItemText(connected));
     m_field.setMenuText(Command::InternetPlay, text);
     m_window.setInternetPlayText(text);
 }
@@ -186,7 +183,7 @@ void NetPlay::showNotice(net::NetNotice notice) {
     }
     m_notice = std::make_unique<QMessageBox>(
         notice == net::NetNotice::NoResponse ? QMessageBox::Critical : QMessageBox::Information,
-        fromUtf8(text.caption), fromUtf8(text.text), QMessageBox::Ok, &m_window);
+        ui::translated(text.caption), ui::translated(text.text), QMessageBox::Ok, &m_window);
     m_notice->open();
 }
 

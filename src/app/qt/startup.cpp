@@ -11,6 +11,7 @@
 #include "skin/skin_packages.h"
 #include "sound/sound_bank.h"
 #include "ui/options_controls.h"
+#include "ui/qt/translated_text.h"
 #include "ui/start_skin.h"
 
 // The installed data folder seen from the installed program's folder ("../share/tessarine" by
@@ -102,7 +103,8 @@ void StartupSkinLoad::load() {
 
 void StartupSkinLoad::finish(skin::SkinLoadResult result) {
     if (result == skin::SkinLoadResult::NoArchiveReader) {
-        askAndEnd(QStringLiteral("Fatal error : 'unzip32.dll' not found!"));
+        askAndEnd(
+            ui::translated(SHOWN_TEXT("Tessarine", "Fatal error : 'unzip32.dll' not found!")));
         return;
     }
     if (result == skin::SkinLoadResult::Loaded && m_skin.SkinComplete) {
@@ -116,7 +118,9 @@ void StartupSkinLoad::finish(skin::SkinLoadResult result) {
     // anyway.
     m_error = std::make_unique<QMessageBox>(
         QMessageBox::Critical, QStringLiteral("Tessarine"),
-        QStringLiteral("Error during initialization of skin '%1'.\nTry to choose another ?")
+        ui::translated(
+            SHOWN_TEXT("Tessarine",
+                       "Error during initialization of skin '%1'.\nTry to choose another ?"))
             .arg(QString::fromStdString(m_skinName)),
         QMessageBox::Yes | QMessageBox::No);
     QObject::connect(m_error.get(), &QDialog::finished, m_error.get(), [this](int answer) {

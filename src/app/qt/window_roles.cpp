@@ -3,16 +3,9 @@
 #include <QMessageBox>
 
 #include "game/window_messages.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::game {
-
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void MainPanelOf::showMessage(skin::SkinMessage message, bool shown) {
     m_window.showMessage(message, shown);
@@ -70,7 +63,8 @@ void MiniMapPanelOf::hideMiniMap() {
 
 bool QuestionBoxes::askYesNo(Question question) {
     const QuestionText text = questionText(question);
-    return QMessageBox::question(m_parent.window(), fromUtf8(text.caption), fromUtf8(text.text),
+    return QMessageBox::question(m_parent.window(), ui::translated(text.caption),
+                                 ui::translated(text.text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

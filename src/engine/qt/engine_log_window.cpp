@@ -1,4 +1,5 @@
 #include "engine/qt/engine_log_window.h"
+#include "ui/qt/translated_text.h"
 
 #include <QVBoxLayout>
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace tessarine::engine {
 EngineLogWindow::EngineLogWindow(EngineLog& log, QWidget* parent)
     : QWidget(parent, Qt::Window), m_log(log), m_text(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("EngineLog"));
-    setWindowTitle(QStringLiteral("Engine log"));
+    setWindowTitle(ui::translated(SHOWN_TEXT("Tessarine", "Engine log")));
     m_text->setObjectName(QStringLiteral("EngineLogText"));
     m_text->setReadOnly(true);
     m_text->setMaximumBlockCount(static_cast<int>(EngineLog::kMaxLines));

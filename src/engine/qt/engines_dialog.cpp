@@ -10,6 +10,7 @@
 #include "engine/bundled_engines.h"
 #include "engine/engine_choice.h"
 #include "engine/qt/engine_players.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::engine {
 
@@ -20,26 +21,27 @@ EnginesDialog::EnginesDialog(const settings::EngineSettings& current, QWidget* p
       m_name(new QLabel(this)),
       m_turnMs(new QSpinBox(this)),
       m_matchS(new QSpinBox(this)),
-      m_playsX(new QCheckBox(QStringLiteral("X is played by the engine"), this)),
-      m_playsO(new QCheckBox(QStringLiteral("O is played by the engine"), this)) {
+      m_playsX(new QCheckBox(ui::translated(SHOWN_TEXT("Tessarine", "X is played by the engine")),
+                             this)),
+      m_playsO(new QCheckBox(ui::translated(SHOWN_TEXT("Tessarine", "O is played by the engine")),
+                             this)) {
     setObjectName(QStringLiteral("EnginesDialog"));
-    setWindowTitle(QStringLiteral("Engines"));
+    setWindowTitle(ui::translated(SHOWN_TEXT("Tessarine", "Engines")));
 
     m_choice->setObjectName(QStringLiteral("EngineChoice"));
     for (const BundledEngine& engine : kBundledEngines) {
         const QString program = bundledEngineProgram(engine.program);
         if (!program.isEmpty()) {
-            m_choice->addItem(
-                QString::fromUtf8(engine.title.data(), static_cast<qsizetype>(engine.title.size())),
-                program);
+            m_choice->addItem(ui::translated(engine.title), program);
         }
     }
-    m_choice->addItem(QStringLiteral("Another program"), QString());
+    m_choice->addItem(ui::translated(SHOWN_TEXT("Tessarine", "Another program")), QString());
 
     m_path->setObjectName(QStringLiteral("EnginePath"));
     m_path->setText(engineProgram(current.path));
     m_path->setMaxLength(static_cast<int>(settings::kMaxEnginePath));
-    auto* browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+    auto* browseButton =
+        new QPushButton(ui::translated(SHOWN_TEXT("Tessarine", "&Browse...")), this);
     browseButton->setObjectName(QStringLiteral("EngineBrowse"));
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
@@ -53,11 +55,11 @@ EnginesDialog::EnginesDialog(const settings::EngineSettings& current, QWidget* p
     m_playsO->setChecked(current.playsO);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Engine:"), m_choice);
-    form->addRow(QStringLiteral("Program:"), pathRow);
-    form->addRow(QStringLiteral("Name:"), m_name);
-    form->addRow(QStringLiteral("Time per move:"), m_turnMs);
-    form->addRow(QStringLiteral("Time per game:"), m_matchS);
+    form->addRow(ui::translated(SHOWN_TEXT("Tessarine", "Engine:")), m_choice);
+    form->addRow(ui::translated(SHOWN_TEXT("Tessarine", "Program:")), pathRow);
+    form->addRow(ui::translated(SHOWN_TEXT("Tessarine", "Name:")), m_name);
+    form->addRow(ui::translated(SHOWN_TEXT("Tessarine", "Time per move:")), m_turnMs);
+    form->addRow(ui::translated(SHOWN_TEXT("Tessarine", "Time per game:")), m_matchS);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -90,12 +92,12 @@ void EnginesDialog::setUpTimes(const settings::EngineSettings& current) {
     m_turnMs->setRange(static_cast<int>(settings::kMinTurnMs),
                        static_cast<int>(settings::kMaxTurnMs));
     m_turnMs->setSingleStep(100);
-    m_turnMs->setSuffix(QStringLiteral(" ms"));
+    m_turnMs->setSuffix(ui::translated(SHOWN_TEXT("Tessarine", " ms")));
     m_turnMs->setValue(static_cast<int>(current.turnMs));
     m_matchS->setObjectName(QStringLiteral("EngineMatchS"));
     m_matchS->setRange(0, static_cast<int>(settings::kMaxMatchMs / 1000));
-    m_matchS->setSuffix(QStringLiteral(" s"));
-    m_matchS->setSpecialValueText(QStringLiteral("no limit"));
+    m_matchS->setSuffix(ui::translated(SHOWN_TEXT("Tessarine", " s")));
+    m_matchS->setSpecialValueText(ui::translated(SHOWN_TEXT("Tessarine", "no limit")));
     m_matchS->setValue(static_cast<int>(current.matchMs / 1000));
 }
 
@@ -107,7 +109,8 @@ settings::EngineSettings EnginesDialog::chosen() const {
 }
 
 void EnginesDialog::browse() {
-    auto* files = new QFileDialog(this, QStringLiteral("Choose an engine"), m_path->text());
+    auto* files = new QFileDialog(this, ui::translated(SHOWN_TEXT("Tessarine", "Choose an engine")),
+                                  m_path->text());
     files->setObjectName(QStringLiteral("EngineFiles"));
     files->setFileMode(QFileDialog::ExistingFile);
     files->setAttribute(Qt::WA_DeleteOnClose);
@@ -130,13 +133,14 @@ void EnginesDialog::askName() {
     const QString program = m_path->text().trimmed();
     if (program.isEmpty()) {
         m_probe.reset();
-        m_name->setText(QStringLiteral("(no engine chosen)"));
+        m_name->setText(ui::translated(SHOWN_TEXT("Tessarine", "(no engine chosen)")));
         return;
     }
-    m_name->setText(QStringLiteral("(asking...)"));
+    m_name->setText(ui::translated(SHOWN_TEXT("Tessarine", "(asking...)")));
     m_probe = std::make_unique<AboutProbe>(program, [this](const QString& name) {
         m_nameText = name;
-        m_name->setText(name.isEmpty() ? QStringLiteral("(no name given)") : name);
+        m_name->setText(name.isEmpty() ? ui::translated(SHOWN_TEXT("Tessarine", "(no name given)"))
+                                       : name);
     });
 }
 

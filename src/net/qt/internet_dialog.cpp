@@ -19,6 +19,7 @@
 #include "net/qt/local_addresses.h"
 #include "ui/qt/dialog_controls.h"
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::net {
 
@@ -50,7 +51,7 @@ QHostAddress qtAddress(const IpAddress& address) {
 InternetDialog::InternetDialog(settings::LastConnection& last, std::uint16_t port,
                                QWidget* centreOverWidget, QWidget* parent)
     : QDialog(parent), m_last(last), m_port(port), m_state(last.type) {
-    setWindowTitle(QString::fromUtf8(kInternetCaption));
+    setWindowTitle(ui::translated(kInternetCaption));
     setWindowModality(Qt::ApplicationModal);
     QFont font(QString::fromUtf8(kInternetFont));
     font.setPointSize(kInternetFontPoints);
@@ -75,7 +76,7 @@ InternetDialog::InternetDialog(settings::LastConnection& last, std::uint16_t por
             [this] { sendByMail(); });
 
     // What the dialog shows once open.
-    setWindowTitle(QString::fromUtf8(kInternetTitle));
+    setWindowTitle(ui::translated(kInternetTitle));
     static_cast<QLineEdit*>(control(id::HostEdit))->setText(qtText(m_last.host));
     static_cast<QLineEdit*>(control(id::AddressEdit))->setText(qtText(m_last.ip));
     m_state.setLocalAddresses(localAddresses());
@@ -113,8 +114,7 @@ void InternetDialog::refresh() {
             button->setChecked(m_state.checked(controlId));
         }
     }
-    static_cast<QPushButton*>(control(id::Connect))
-        ->setText(QString::fromUtf8(m_state.connectText()));
+    static_cast<QPushButton*>(control(id::Connect))->setText(ui::translated(m_state.connectText()));
     static_cast<QLabel*>(control(id::Status))->setText(qtText(m_state.status()));
     static_cast<QLineEdit*>(control(id::Address))->setText(qtText(m_state.addressLines().first));
     static_cast<QLineEdit*>(control(id::Ipv6Address))
@@ -274,8 +274,8 @@ void InternetDialog::sendByMail() {
 void InternetDialog::showBox(const NetBox& box) {
     const QMessageBox::Icon icon =
         box.icon == NetBoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
-    auto* message = new QMessageBox(icon, QString::fromUtf8(box.caption),
-                                    QString::fromUtf8(box.text), QMessageBox::Ok, this);
+    auto* message = new QMessageBox(icon, ui::translated(box.caption), ui::translated(box.text),
+                                    QMessageBox::Ok, this);
     message->setAttribute(Qt::WA_DeleteOnClose);
     m_box = message;
     message->open();

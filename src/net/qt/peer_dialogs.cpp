@@ -10,6 +10,7 @@
 #include "net/peer_dialog_texts.h"
 #include "ui/qt/dialog_controls.h"
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::net {
 
@@ -18,7 +19,7 @@ namespace {
 // Sets the dialogs' common look and size, and builds its controls.
 std::map<int, QWidget*> buildPeerDialog(QDialog* dialog, const char* caption, int width, int height,
                                         std::span<const ui::DialogControl> controls) {
-    dialog->setWindowTitle(QString::fromUtf8(caption));
+    dialog->setWindowTitle(ui::translated(caption));
     dialog->setWindowModality(Qt::ApplicationModal);
     QFont font(QString::fromUtf8(kPeerDialogFont));
     font.setPointSize(kPeerDialogFontPoints);
@@ -40,7 +41,7 @@ WaitingDialog::WaitingDialog(std::int32_t action, QWidget* centreOver, QWidget* 
       m_controls(buildPeerDialog(this, kWaitingCaption, kWaitingWidth, kWaitingHeight,
                                  waitingControls())) {
     static_cast<QLabel*>(control(peer_id::WaitingAction))
-        ->setText(QString::fromUtf8(waitingText(action)));
+        ->setText(ui::translated(waitingText(action)));
     ui::fitDialogToTexts(*this);
     ui::centreOver(this, centreOver);
 }
@@ -99,7 +100,7 @@ ConfirmationDialog::ConfirmationDialog(std::int32_t action, QWidget* centreOver,
       m_controls(buildPeerDialog(this, kConfirmationCaption, kConfirmationWidth,
                                  kConfirmationHeight, confirmationControls())) {
     static_cast<QLabel*>(control(peer_id::Question))
-        ->setText(QString::fromUtf8(confirmationText(action)));
+        ->setText(ui::translated(confirmationText(action)));
     auto* icon = static_cast<QLabel*>(control(peer_id::QuestionIcon));
     const int side = std::min(icon->width(), icon->height());
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(side, side));

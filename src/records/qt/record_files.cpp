@@ -8,6 +8,7 @@
 
 #include "records/psq_reader.h"
 #include "storage/whole_file.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::records {
 
@@ -20,17 +21,18 @@ QString& lastFolder() {
 }
 
 QFileDialog* recordDialog(QWidget* parent, QFileDialog::AcceptMode mode, const char* name) {
-    auto* dialog = new QFileDialog(parent, mode == QFileDialog::AcceptSave
-                                               ? QStringLiteral("Save the game")
-                                               : QStringLiteral("Open a saved game"));
+    auto* dialog =
+        new QFileDialog(parent, mode == QFileDialog::AcceptSave
+                                    ? ui::translated(SHOWN_TEXT("Tessarine", "Save the game"))
+                                    : ui::translated(SHOWN_TEXT("Tessarine", "Open a saved game")));
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                         : QFileDialog::ExistingFile);
-    dialog->setNameFilters(
-        {QStringLiteral("Game records (*.psq)"), QStringLiteral("All files (*)")});
+    dialog->setNameFilters({ui::translated(SHOWN_TEXT("Tessarine", "Game records (*.psq)")),
+                            ui::translated(SHOWN_TEXT("Tessarine", "All files (*)"))});
     dialog->setDefaultSuffix(QStringLiteral("psq"));
     dialog->setDirectory(lastFolder());
     return dialog;
@@ -54,8 +56,9 @@ QFileDialog* saveRecordAs(QWidget* parent, std::string text) {
             lastFolder() = QFileInfo(file).absolutePath();
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
             if (!storage::replaceWholeFile(pathOf(file), std::span(bytes, text.size()))) {
-                showRecordMessage(parent, QStringLiteral("The game could not be "
-                                                         "saved to %1.")
+                showRecordMessage(parent, ui::translated(SHOWN_TEXT("Tessarine",
+                                                                    "The game could not be "
+                                                                    "saved to %1."))
                                               .arg(nameOf(file)));
             }
         });
@@ -78,14 +81,17 @@ QFileDialog* chooseRecord(QWidget* parent, std::function<void(std::string text)>
                     return;
                 case storage::WholeFileState::Missing:
                     showRecordMessage(parent,
-                                      QStringLiteral("%1 does not exist.").arg(nameOf(file)));
+                                      ui::translated(SHOWN_TEXT("Tessarine", "%1 does not exist."))
+                                          .arg(nameOf(file)));
                     return;
                 case storage::WholeFileState::Unusable:
                     break;
             }
-            showRecordMessage(parent, QStringLiteral("%1 cannot be read as a game record: it is "
-                                                     "not a file, not readable or far too large.")
-                                          .arg(nameOf(file)));
+            showRecordMessage(
+                parent, ui::translated(SHOWN_TEXT("Tessarine",
+                                                  "%1 cannot be read as a game record: it is not "
+                                                  "a file, not readable or far too large."))
+                            .arg(nameOf(file)));
         });
     dialog->open();
     return dialog;

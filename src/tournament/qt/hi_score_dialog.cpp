@@ -1,4 +1,5 @@
 #include "tournament/qt/hi_score_dialog.h"
+#include "ui/qt/translated_text.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -16,13 +17,15 @@ struct Column {
     int width;
 };
 constexpr std::array<Column, 5> kColumns = {{
-    {"Name", 100},
-    {"Won", 39},
-    {"Lost", 39},
-    {"Your time", 80},
-    {"Computer time", 80},
+    {SHOWN_TEXT("Tessarine", "Name"), 100},
+    {SHOWN_TEXT("Tessarine", "Won"), 39},
+    {SHOWN_TEXT("Tessarine", "Lost"), 39},
+    {SHOWN_TEXT("Tessarine", "Your time"), 80},
+    {SHOWN_TEXT("Tessarine", "Computer time"), 80},
 }};
-constexpr std::array<const char*, 3> kTabs = {"Easy", "Normal", "Good"};
+constexpr std::array<const char*, 3> kTabs = {SHOWN_TEXT("Tessarine", "Easy"),
+                                              SHOWN_TEXT("Tessarine", "Normal"),
+                                              SHOWN_TEXT("Tessarine", "Good")};
 constexpr std::array<int, 3> kListIds = {1076, 1077, 1078};
 
 // A list in report mode: grid lines, whole rows selected, five centred columns.
@@ -38,8 +41,7 @@ QTableWidget* makeList(const HiScoreList& list, int id, QWidget* parent) {
     table->horizontalHeader()->setHighlightSections(false);
     // The columns keep their widths unless the font needs more for a title.
     for (int c = 0; c < 5; ++c) {
-        table->setHorizontalHeaderItem(c,
-                                       new QTableWidgetItem(QString::fromUtf8(kColumns[c].title)));
+        table->setHorizontalHeaderItem(c, new QTableWidgetItem(ui::translated(kColumns[c].title)));
         table->setColumnWidth(
             c, std::max(kColumns[c].width, table->horizontalHeader()->sectionSizeHint(c)));
     }
@@ -70,11 +72,11 @@ QTableWidget* makeList(const HiScoreList& list, int id, QWidget* parent) {
 HiScoreDialog::HiScoreDialog(const std::array<HiScoreList, 3>& lists, int firstTab, QWidget* owner)
     : QDialog(owner), m_tabs(new QTabWidget(this)) {
     setObjectName(QStringLiteral("109"));
-    setWindowTitle(QStringLiteral("HI-Scores of Tessarine"));
+    setWindowTitle(ui::translated(SHOWN_TEXT("Tessarine", "HI-Scores of Tessarine")));
     setWindowModality(Qt::ApplicationModal);
     m_tabs->setObjectName(QStringLiteral("50002"));
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        m_tabs->addTab(makeList(lists[i], kListIds[i], m_tabs), QString::fromUtf8(kTabs[i]));
+        m_tabs->addTab(makeList(lists[i], kListIds[i], m_tabs), ui::translated(kTabs[i]));
     }
     m_tabs->setCurrentIndex(firstTab >= 0 && firstTab < 3 ? firstTab : 0);
 

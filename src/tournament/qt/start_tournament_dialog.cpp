@@ -1,4 +1,5 @@
 #include "tournament/qt/start_tournament_dialog.h"
+#include "ui/qt/translated_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,10 +14,12 @@ StartTournamentDialog::StartTournamentDialog(const std::vector<std::string>& nam
                                              const std::string& name, QWidget* owner)
     : QDialog(owner), m_names(new QComboBox(this)) {
     setObjectName(QStringLiteral("118"));
-    setWindowTitle(QStringLiteral("Start tournament"));
+    setWindowTitle(ui::translated(SHOWN_TEXT("Tessarine", "Start tournament")));
     setWindowModality(Qt::ApplicationModal);
 
-    auto* text = new QLabel(QStringLiteral("To start tournament \nplease enter your name."), this);
+    auto* text = new QLabel(
+        ui::translated(SHOWN_TEXT("Tessarine", "To start tournament \nplease enter your name.")),
+        this);
     m_names->setObjectName(QStringLiteral("1022"));
     m_names->setEditable(true);
     m_names->setInsertPolicy(QComboBox::NoInsert);
@@ -34,7 +37,7 @@ StartTournamentDialog::StartTournamentDialog(const std::vector<std::string>& nam
     m_names->setEditText(QString::fromStdString(name));
     m_names->lineEdit()->selectAll();
 
-    auto* start = new QPushButton(QStringLiteral("Start"), this);
+    auto* start = new QPushButton(ui::translated(SHOWN_TEXT("Tessarine", "Start")), this);
     start->setObjectName(QStringLiteral("1"));
     start->setDefault(true);
     connect(start, &QPushButton::clicked, this, &QDialog::accept);

@@ -12,13 +12,14 @@
 #include <algorithm>
 
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::ui {
 
 namespace {
 
 QWidget* makeControl(const DialogControl& c, QWidget* dialog) {
-    const QString text = QString::fromUtf8(c.text);
+    const QString text = translated(c.text);
     switch (c.kind) {
         case ControlKind::DefaultButton:
         case ControlKind::Button: {

@@ -16,6 +16,7 @@
 #include "ui/message_animation.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/skin_cursors.h"
+#include "ui/qt/translated_text.h"
 #include "ui/skin_style_sheet.h"
 #include "vocabulary/commands.h"
 
@@ -298,12 +299,12 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MainWindow::buildSystemMenu() {
-    m_restore = m_systemMenu.addAction(QStringLiteral("&Restore"));
+    m_restore = m_systemMenu.addAction(translated(SHOWN_TEXT("Tessarine", "&Restore")));
     connect(m_restore, &QAction::triggered, this, [this] { showNormal(); });
-    connect(m_systemMenu.addAction(QStringLiteral("Mi&nimize")), &QAction::triggered, this,
-            [this] { showMinimized(); });
-    connect(m_systemMenu.addAction(QStringLiteral("&Close\tAlt+F4")), &QAction::triggered, this,
-            [this] { close(); });
+    connect(m_systemMenu.addAction(translated(SHOWN_TEXT("Tessarine", "Mi&nimize"))),
+            &QAction::triggered, this, [this] { showMinimized(); });
+    connect(m_systemMenu.addAction(translated(SHOWN_TEXT("Tessarine", "&Close\tAlt+F4"))),
+            &QAction::triggered, this, [this] { close(); });
     m_systemMenu.addSeparator();
     m_internet = m_systemMenu.addAction(m_internetPlayText);
     connect(m_internet, &QAction::triggered, this, [this] {

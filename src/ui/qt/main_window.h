@@ -14,10 +14,12 @@
 #include "skin/image.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_buttons.h"
+#include "ui/context_menu.h"
 #include "ui/main_window_composer.h"
 #include "ui/main_window_placement.h"
 #include "ui/qt/outline_window.h"
 #include "ui/qt/tooltip_window.h"
+#include "ui/qt/translated_text.h"
 #include "ui/qt/window_cover.h"
 #include "ui/window_wakeups.h"
 
@@ -124,7 +126,7 @@ private:
     OutlineWindow m_outline;
     TooltipWindow m_tooltip;
     QPoint m_outlineOffset;  // the outline window's corner relative to the main window's
-    QString m_internetPlayText = QStringLiteral("Start I&nternet play\tF12");
+    QString m_internetPlayText = translated(internetPlayItemText(false));
     QMenu m_systemMenu;
     QAction* m_restore = nullptr;
     QAction* m_internet = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/options_controls.h"
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/options_icons.h"
+#include "ui/qt/translated_text.h"
 
 namespace tessarine::ui {
 
@@ -33,7 +34,7 @@ OptionsDialog::OptionsDialog(OptionsMode mode, int& currentPage, const OptionsSt
     : QDialog(owner),
       m_packages(std::move(packages)),
       m_state(mode, currentPage, start, skinNames(m_packages)) {
-    setWindowTitle(QString::fromUtf8(kOptionsCaption));
+    setWindowTitle(translated(kOptionsCaption));
     setWindowModality(Qt::ApplicationModal);
     QFont font(QString::fromUtf8(kOptionsFont));
     font.setPointSize(kOptionsFontPoints);
@@ -79,14 +80,14 @@ void OptionsDialog::makeTabs(int width) {
     for (const OptionsPage& page : optionsPages()) {
         if (page.tab != nullptr) {
             m_tabs->addTab(new QWidget(m_tabs), optionsTabIcon(page.iconResource),
-                           QString::fromUtf8(page.tab));
+                           translated(page.tab));
         }
     }
     fitTabs(width);
 }
 
 QWidget* OptionsDialog::createControl(const DialogControl& c, const DialogUnits& units) {
-    const QString text = QString::fromUtf8(c.text);
+    const QString text = translated(c.text, optionsTextSense(c.id));
     switch (c.kind) {
         case ControlKind::DefaultButton:
         case ControlKind::Button: {
@@ -203,7 +204,7 @@ void OptionsDialog::refresh() {
 
 void OptionsDialog::showDescription() {
     const std::string name = m_state.skinText();
-    std::string text = skin::kNoSkinDescription;
+    std::string text = shownText(skin::kNoSkinDescription);
     for (const auto& package : m_packages) {
         if (!name.empty() && package.name.substr(0, kMaxSkinNameLength) == name) {
             text = skin::skinDescription(package.baseFolder, name);
