@@ -51,7 +51,8 @@ void BM_MoveSound_AfterClose(benchmark::State& state) {
         player.play(SoundEntry::XMove);
     }
 }
-BENCHMARK(BM_MoveSound_AfterClose)->Unit(benchmark::kMicrosecond);
+// A closing waits for the device's thread to end its period: few rounds.
+BENCHMARK(BM_MoveSound_AfterClose)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 // The plain way: the member read from the archive, the WAV decoded by SDL, the samples queued.
 void BM_MoveSound_FromArchive(benchmark::State& state) {
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
     // named in SDL_AUDIODRIVER to see what opening it costs.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     tessarine::bench::comparePair("BM_MoveSound_FromMemory", "BM_MoveSound_FromArchive");
-    tessarine::bench::comparePair("BM_MoveSound_FromMemory", "BM_MoveSound_AfterClose");
+    tessarine::bench::comparePair("BM_MoveSound_FromMemory",
+                                  "BM_MoveSound_AfterClose/iterations:30");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
