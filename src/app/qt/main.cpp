@@ -45,16 +45,6 @@ void preferX11() {
     }
 }
 
-// Through shared memory, X is handed each frame and then sends word that it has read it; for
-// the clock's redraw once a second that word wakes the game twice more (Qt's event reader and
-// the window thread) and X once more, for a few hundred bytes of picture. The game's frames are
-// small, and over the connection they cost the server no more.
-void sendFramesOverTheConnection() {
-    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    }
-}
-
 // The installed menu entry and icon carry the application's id; the desktop matches the windows
 // to them by it, and the icon theme gives the windows the game's icon.
 void nameApplication() {
@@ -109,7 +99,6 @@ tessarine::settings::StoredSettings startSettings(
 int main(int argc, char** argv) {
     using namespace tessarine;
     preferX11();
-    sendFramesOverTheConnection();
     QApplication application(argc, argv);
     nameApplication();
     // Until the game's windows are open, only the end of start-up ends the program; closing an
