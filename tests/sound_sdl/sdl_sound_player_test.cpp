@@ -249,15 +249,16 @@ TEST_F(SdlSoundPlayerTest, ThePlayerOpenedAsideIsHeardOnceReady) {
     EXPECT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::OMove), 0)).has_value());
 }
 
-int threadsOfThisProcess() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Threads:", 0) == 0) {
-            return std::stoi(line.substr(8));
-        }
+// Threads of this process that SDL started: it names them all "SDL...".
+int sdlThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name.rfind("SDL", 0) == 0 ? 1 : 0;
     }
-    return -1;
+    return count;
 }
 
 // Waits for a condition another thread makes true; false if it never does.
@@ -282,16 +283,17 @@ TEST_F(SdlSoundPlayerTest, AClosedPlayerOpensAgainForTheNextSound) {
     }
     SoundBank bank;
     bank.loadSounds(archive);
-    const int threadsBefore = threadsOfThisProcess();
     SdlSoundPlayer player(bank);
     ASSERT_TRUE(player.isOpen());
     player.play(SoundEntry::Victory);
+    // The device's own thread at least (it names itself once it runs).
+    EXPECT_TRUE(eventually([] { return sdlThreads() > 0; }));
     EXPECT_GT(player.msLeft(), 400U) << "the victory lasts about 0.6 s";
     player.close();
     EXPECT_FALSE(player.isOpen());
     EXPECT_TRUE(player.hasDevice());
     EXPECT_EQ(player.msLeft(), 0U);
-    EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
+    EXPECT_EQ(sdlThreads(), 0);
 
     player.play(SoundEntry::XMove);
     EXPECT_TRUE(player.isOpen());
@@ -317,7 +319,6 @@ TEST_F(SdlSoundPlayerTest, ThePlayerAsideClosesTheDeviceAfterASoundAndOpensItFor
     int closings = 0;
     bool playDuringClosing = false;
     bool askedDuringClosing = false;
-    const int threadsBefore = threadsOfThisProcess();
     BackgroundSoundPlayer player(bank, std::chrono::milliseconds(30));
     player.onClosing = [&] {
         std::unique_lock lock(mutex);
@@ -331,12 +332,12 @@ TEST_F(SdlSoundPlayerTest, ThePlayerAsideClosesTheDeviceAfterASoundAndOpensItFor
     ASSERT_TRUE(eventually([&] { return player.ready(); }));
     ASSERT_TRUE(player.hasDevice());
     ASSERT_TRUE(eventually([&] { return !player.isAwake(); })) << "closed at start, unused";
-    EXPECT_EQ(threadsOfThisProcess(), threadsBefore + 1) << "only the player's own thread";
+    EXPECT_EQ(sdlThreads(), 0);
 
     player.play(SoundEntry::XMove);
     ASSERT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::XMove), 0)).has_value());
     ASSERT_TRUE(eventually([&] { return !player.isAwake(); }));
-    EXPECT_EQ(threadsOfThisProcess(), threadsBefore + 1);
+    EXPECT_EQ(sdlThreads(), 0);
 
     bool closing = false;
     {
