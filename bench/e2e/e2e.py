@@ -35,13 +35,15 @@ import json
 import os
 import shutil
 import signal
-import statistics
 import struct
 import subprocess
 import sys
 import tempfile
 import time
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from summary import load_line, open_log, table  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROBE_SOURCE = os.path.join(HERE, "screen_probe.c")
@@ -95,9 +97,9 @@ def build_probe():
 class Probe:
     """One launch of the game, driven through screen_probe's commands."""
 
-    def __init__(self, probe, program, env, logfile):
+    def __init__(self, probe, program, env, logfile, title=TITLE, min_size=MIN_MAIN_SIZE):
         self.proc = subprocess.Popen(
-            [probe, TITLE, str(MIN_MAIN_SIZE[0]), str(MIN_MAIN_SIZE[1]), logfile, "--", program],
+            [probe, title, str(min_size[0]), str(min_size[1]), logfile, "--", program],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env,
             cwd=os.path.dirname(program))
         self.start = self.read()
@@ -416,13 +418,6 @@ def launch(program, role, tag, args, probe, display, xvfb_pid, log):
 
 # ---- results ----
 
-def spread(values):
-    values = [v for v in values if v is not None]
-    if not values:
-        return None
-    return statistics.median(values), min(values), max(values), len(values)
-
-
 # (label, decimals, values of one program's launches)
 ROWS = [
     ("start-up: launch -> main window mapped, ms", 1,
@@ -454,37 +449,18 @@ def clicks_of(records, level):
             c["seen"]["reply_first"] is not None]
 
 
-def cell_text(s, digits):
-    if s is None:
-        return "-"
-    return f"{s[0]:.{digits}f} ({s[1]:.{digits}f} to {s[2]:.{digits}f})"
-
-
 def summarise(records):
-    roles = [role for role in ("build", "baseline") if any(r["role"] == role for r in records)]
-    by_role = {role: [r for r in records if r["role"] == role] for role in roles}
     lines = []
-    for role in roles:
-        rs = by_role[role]
-        n_clicks = sum(len(clicks_of(rs, lv)) for lv in ("easy", "good"))
-        lines.append(f"{role}: {rs[0]['program']} ({len(rs)} launches, {n_clicks} answered clicks)")
+    for role in ("build", "baseline"):
+        rs = [r for r in records if r["role"] == role]
+        if rs:
+            n_clicks = sum(len(clicks_of(rs, lv)) for lv in ("easy", "good"))
+            lines.append(f"{role}: {rs[0]['program']} ({len(rs)} launches, {n_clicks} answered "
+                         "clicks)")
     lines.append("median (min to max): start-up and idle over the launches, clicks over every "
                  "answered click")
-    header = f"{'':52}" + "".join(f"{role:>26}" for role in roles)
-    if len(roles) == 2:
-        header += f"{'build/baseline':>16}"
-    lines.append(header)
-    for label, digits, values in ROWS:
-        stats = [spread(values(by_role[role])) for role in roles]
-        if all(s is None for s in stats):
-            continue
-        row = f"{label:52}" + "".join(f"{cell_text(s, digits):>26}" for s in stats)
-        if len(roles) == 2 and all(stats) and stats[1][0] > 0 and stats[0][0] >= 0:
-            row += f"{stats[0][0] / stats[1][0]:>16.2f}"
-        lines.append(row)
-    loads = spread([r["load"] for r in records])
-    lines.append(f"load average at the launches: median {loads[0]:.2f}, {loads[1]:.2f} to "
-                 f"{loads[2]:.2f}, on {os.cpu_count()} cores")
+    lines += table(records, ROWS)
+    lines.append(load_line([r["load"] for r in records]))
     late = sum(c["seen"]["late"] for r in records for lv in r.get("levels", {}).values()
                for c in lv if c["seen"])
     if late:
@@ -534,13 +510,7 @@ def main():
 
     probe = build_probe()
     xvfb, display = start_xvfb(args.display)
-    log_file = open(os.path.join(args.out, "log.txt"), "a")
-
-    def log(text):
-        print(text, flush=True)
-        log_file.write(text + "\n")
-        log_file.flush()
-
+    log = open_log(args.out)
     log(f"e2e: display {display}, {os.cpu_count()} cores, load {load_average():.2f}, "
         f"results in {args.out}")
     records = []

@@ -24,8 +24,14 @@ The first launch plays against the computer (the default settings) and measures:
 The second launch finds both sides played by the computer in its settings, so it starts with no
 game running, and measures 10 s of it as for playing.
 
-With --baseline the table ends with build / baseline for every row; lower is better. The load of
-the machine is printed with the results. Needs Xvfb, xdotool and xev, and what e2e.py needs.
+With --bovo PATH, KDE's Bovo is launched in turn too, once a round, for the rows both games have:
+start-up (its main window first painted) and playing (New pressed in its toolbar, so that it waits
+for the player after its opening demo game, then 10 s from 3 s after the launch). Bovo needs a
+session bus; with --bovo every program gets a private one (as with --bus), so that all start alike.
+
+With --baseline or --bovo the table ends with build / baseline and build / bovo for every row;
+lower is better. The load of the machine is printed with the results. Needs Xvfb, xdotool and
+xev, and what e2e.py needs.
 """
 import argparse
 import json
@@ -38,8 +44,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e  # noqa: E402
+from summary import load_line, open_log, table  # noqa: E402
 
 MINIMIZE_BUTTON = (738 + 11, 26 + 11)  # MainSkin's Minimize, relative to the main window
+# Bovo's main window, found by its class; its default size is 360 x 385, and New is the first
+# button of its toolbar.
+BOVO_WINDOW = "class:bovo"
+BOVO_MIN_SIZE = (300, 300)
+BOVO_NEW_BUTTON = (26, 38)
 IDLE_SECONDS = 10.0
 SETTINGS_KEY = "[HKEY_CURRENT_USER\\Software\\Corvantis\\Tessarine\\Version 2.4]"
 
@@ -213,19 +225,32 @@ def new_home(computer_plays_both):
 def launch(program, role, tag, args, probe_path, display, xvfb_pid, log, kind):
     home, env = new_home(kind == "stopped")
     env["DISPLAY"] = display
+    bus_pid = None
+    if args.bus:
+        address, bus_pid = e2e.start_session_bus(env)
+        if address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
     record = dict(role=role, program=program, tag=tag, kind=kind, load=e2e.load_average())
     probe = None
     try:
         t_launch = time.monotonic()
-        probe = e2e.Probe(probe_path, program, env, os.path.join(args.out, f"{tag}.log"))
+        if role == "bovo":
+            probe = e2e.Probe(probe_path, program, env, os.path.join(args.out, f"{tag}.log"),
+                              BOVO_WINDOW, BOVO_MIN_SIZE)
+        else:
+            probe = e2e.Probe(probe_path, program, env, os.path.join(args.out, f"{tag}.log"))
         start = probe.start
         probe.pid = start["pid"]
         window = (start["x"], start["y"])
         record["startup_ms"] = start["paint_ms"]
+        if role == "bovo":
+            # Bovo opens with a game the computer plays against itself; New ends it.
+            time.sleep(0.5)
+            probe.ask("press", window[0] + BOVO_NEW_BUTTON[0], window[1] + BOVO_NEW_BUTTON[1])
         time.sleep(max(0.0, t_launch + e2e.IDLE_FROM_S - time.monotonic()))
         record["idle"] = idle(probe, probe.pid, xvfb_pid, IDLE_SECONDS)
         log(f"  {tag} ({kind}): start-up {start['paint_ms']:.0f} ms, idle {record['idle']}")
-        if kind == "stopped":
+        if kind == "stopped" or role == "bovo":
             return record
         record["moves"] = play_moves(probe, window, sorted({1, 10, args.moves}), log)
         # The Options dialog's first opening loads fonts and styles kept for the run; the
@@ -258,6 +283,8 @@ def launch(program, role, tag, args, probe_path, display, xvfb_pid, log, kind):
     finally:
         if probe:
             probe.close()
+        if bus_pid:
+            e2e.end_process(bus_pid)
         shutil.rmtree(home, ignore_errors=True)
     return record
 
@@ -312,23 +339,14 @@ def summarise(records, moves):
                      if r["kind"] == "play" and "skin_after" in r]),
         ("skin change: peak RSS, MB", 1, of("play", "skin_after", "peak")),
     ]
-    roles = [role for role in ("build", "baseline") if any(r["role"] == role for r in records)]
-    lines = [f"{role}: {next(r['program'] for r in records if r['role'] == role)}"
-             for role in roles]
+    lines = []
+    for role in ("build", "baseline", "bovo"):
+        programs = [r["program"] for r in records if r["role"] == role]
+        if programs:
+            lines.append(f"{role}: {programs[0]}")
     lines.append("median (min to max) over the launches")
-    header = f"{'':48}" + "".join(f"{role:>28}" for role in roles)
-    lines.append(header + (f"{'build/baseline':>16}" if len(roles) == 2 else ""))
-    for label, digits, values in rows:
-        stats = [e2e.spread(values([r for r in records if r["role"] == role])) for role in roles]
-        if all(s is None for s in stats):
-            continue
-        row = f"{label:48}" + "".join(f"{e2e.cell_text(s, digits):>28}" for s in stats)
-        if len(roles) == 2 and all(stats) and stats[1][0] > 0:
-            row += f"{stats[0][0] / stats[1][0]:>16.2f}"
-        lines.append(row)
-    loads = e2e.spread([r["load"] for r in records])
-    lines.append(f"load average at the launches: median {loads[0]:.2f}, {loads[1]:.2f} to "
-                 f"{loads[2]:.2f}, on {os.cpu_count()} cores")
+    lines += table(records, rows, label_width=48, cell_width=28)
+    lines.append(load_line([r["load"] for r in records]))
     return "\n".join(lines)
 
 
@@ -337,6 +355,8 @@ def main():
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("program", nargs="?")
     ap.add_argument("--baseline")
+    ap.add_argument("--bovo", help="KDE's Bovo, launched in turn for start-up and playing")
+    ap.add_argument("--bus", action="store_true", help="a private session bus for every launch")
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--moves", type=int, default=100, help="moves played before the last reading")
     ap.add_argument("--display")
@@ -356,18 +376,19 @@ def main():
     programs = [("build", os.path.abspath(args.program))]
     if args.baseline:
         programs.append(("baseline", os.path.abspath(args.baseline)))
+    if args.bovo:
+        bovo = shutil.which(args.bovo)
+        if bovo is None:
+            ap.error(f"{args.bovo} is not an executable (scripts/bench-e2e.sh --with-bovo "
+                     "installs it)")
+        programs.append(("bovo", bovo))
+        args.bus = True
     args.out = os.path.abspath(args.out or tempfile.mkdtemp(
         prefix=time.strftime("tessarine-idle-%Y%m%d-%H%M%S-")))
     os.makedirs(args.out, exist_ok=True)
     probe = e2e.build_probe()
     xvfb, display = e2e.start_xvfb(args.display)
-    log_file = open(os.path.join(args.out, "log.txt"), "a")
-
-    def log(text):
-        print(text, flush=True)
-        log_file.write(text + "\n")
-        log_file.flush()
-
+    log = open_log(args.out)
     log(f"idle_memory: display {display}, load {e2e.load_average():.2f}, results in {args.out}")
     records = []
     try:
@@ -375,7 +396,7 @@ def main():
             for round_index in range(args.rounds):
                 order = programs if round_index % 2 == 0 else programs[::-1]
                 for role, path in order:
-                    for kind in ("play", "stopped"):
+                    for kind in ("play",) if role == "bovo" else ("play", "stopped"):
                         tag = f"r{round_index + 1}-{role}-{kind}"
                         record = launch(path, role, tag, args, probe, display, xvfb.pid, log,
                                         kind)

@@ -31,6 +31,7 @@ import tempfile
 import time
 
 from e2e import CELL, FIELD, Probe, build_probe, load_average, start_xvfb
+from summary import open_log, quantile
 
 # The test suite's model of the game's network side: free ports and who listens.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
@@ -178,16 +179,6 @@ def play_round(probe, program, out, tag, moves, log):
                 c.close()
 
 
-def quantile(values, q):
-    values = sorted(values)
-    if not values:
-        return None
-    position = q * (len(values) - 1)
-    low = int(position)
-    high = min(low + 1, len(values) - 1)
-    return values[low] + (values[high] - values[low]) * (position - low)
-
-
 def summarise(records):
     done = [r for r in records if r["own"] is not None and r["other"] is not None]
     rows = [("other copy's first frame - clicking copy's, ms",
@@ -241,13 +232,7 @@ def main():
         prefix=time.strftime("tessarine-net-latency-%Y%m%d-%H%M%S-")))
     os.makedirs(args.out, exist_ok=True)
     probe = build_probe()
-    log_file = open(os.path.join(args.out, "log.txt"), "a")
-
-    def log(text):
-        print(text, flush=True)
-        log_file.write(text + "\n")
-        log_file.flush()
-
+    log = open_log(args.out)
     log(f"net_latency: {os.cpu_count()} cores, load {load_average():.2f}, results in {args.out}")
     records = []
     with open(os.path.join(args.out, "runs.jsonl"), "a") as runs:

@@ -5,7 +5,8 @@
  *     screen_probe TITLE MIN_W MIN_H LOGFILE -- PROGRAM [ARGS...]
  *
  * The probe takes a picture of the screen, starts PROGRAM (its output goes to LOGFILE) and
- * waits for a top-level window named TITLE of at least MIN_W x MIN_H. It reports, as one JSON
+ * waits for a top-level window named TITLE (or, given as class:NAME, of the window class NAME in
+ * any case) of at least MIN_W x MIN_H. It reports, as one JSON
  * line, when that window was mapped and when at least half of its pixels first differed from
  * the picture taken before the start, then reads commands, one per line, and answers each with
  * one JSON line:
@@ -56,6 +57,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -249,7 +251,14 @@ static int window_is(Window w, const char* title, int min_w, int min_h) {
         return 0;
     if (a.width < min_w || a.height < min_h)
         return 0;
-    if (XFetchName(dpy, w, &name) && name) {
+    if (strncmp(title, "class:", 6) == 0) {
+        XClassHint hint = {0};
+        if (XGetClassHint(dpy, w, &hint)) {
+            ok = hint.res_class && strcasecmp(hint.res_class, title + 6) == 0;
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+    } else if (XFetchName(dpy, w, &name) && name) {
         ok = strcmp(name, title) == 0;
         XFree(name);
     }

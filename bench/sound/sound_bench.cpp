@@ -33,6 +33,27 @@ void BM_MoveSound_FromMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveSound_FromMemory);
 
+// The first sound after a pause: the player let go of the device while nothing played, and
+// opens the sound system and the device again before it hands the samples over. (This happens
+// on the player's own thread, not on the window thread; it delays the sound, not the window.)
+void BM_MoveSound_AfterClose(benchmark::State& state) {
+    SoundBank bank;
+    bank.loadSounds(kArchive);
+    SdlSoundPlayer player(bank);
+    if (!player.isOpen()) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.close();
+        state.ResumeTiming();
+        player.play(SoundEntry::XMove);
+    }
+}
+// A closing waits for the device's thread to end its period: few rounds.
+BENCHMARK(BM_MoveSound_AfterClose)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
 // The plain way: the member read from the archive, the WAV decoded by SDL, the samples queued.
 void BM_MoveSound_FromArchive(benchmark::State& state) {
     SDL_InitSubSystem(SDL_INIT_AUDIO);
@@ -89,9 +110,12 @@ BENCHMARK(BM_LoadSounds)->Unit(benchmark::kMillisecond);
 }  // namespace tessarine::sound
 
 int main(int argc, char** argv) {
-    // The benchmark measures the program's own work, not a sound card's.
+    // The benchmark measures the program's own work, not a sound card's; another driver may be
+    // named in SDL_AUDIODRIVER to see what opening it costs.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     tessarine::bench::comparePair("BM_MoveSound_FromMemory", "BM_MoveSound_FromArchive");
+    tessarine::bench::comparePair("BM_MoveSound_FromMemory",
+                                  "BM_MoveSound_AfterClose/iterations:30");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -30,4 +30,18 @@ std::uint32_t msUntilNextClockSecond(std::uint32_t readingMs) {
     return 1000 - readingMs % 1000 + kClockMarginMs;
 }
 
+std::optional<std::uint32_t> msUntilClocksRedraw(const game::GameClocks& clocks,
+                                                 WindowSight sight) {
+    if (!clockTimerRuns(clocks.anyRunning(), sight)) {
+        return std::nullopt;
+    }
+    std::uint32_t wait = msUntilNextClockSecond(0);
+    for (int index = 0; index < 2; ++index) {
+        if (clocks.clock(index).running) {
+            wait = std::min(wait, msUntilNextClockSecond(clocks.clockRead(index)));
+        }
+    }
+    return wait;
+}
+
 }  // namespace tessarine::ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "game/game_clock.h"
 #include "skin/loaded_skin.h"
 
 namespace tessarine::ui {
@@ -29,5 +31,9 @@ bool clockTimerRuns(bool clockCounts, WindowSight sight);
 // so that the timer never wakes just before the digits change: the clock is redrawn once for
 // each second it shows.
 std::uint32_t msUntilNextClockSecond(std::uint32_t readingMs);
+
+// How long the clock timer waits before it redraws the clocks: until the next second of a
+// counting clock (should both count, the sooner), or nothing while the timer should not run.
+std::optional<std::uint32_t> msUntilClocksRedraw(const game::GameClocks& clocks, WindowSight sight);
 
 }  // namespace tessarine::ui

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -219,7 +221,7 @@ TEST(SdlSoundPlayer, WithoutAudioOrWithoutSoundsEveryCallIsSilent) {
         while (!player.ready()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        EXPECT_FALSE(player.isOpen());
+        EXPECT_FALSE(player.hasDevice());
         player.play(SoundEntry::Victory);
         player.stop();
     }
@@ -242,9 +244,118 @@ TEST_F(SdlSoundPlayerTest, ThePlayerOpenedAsideIsHeardOnceReady) {
     while (!player.ready() && steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_TRUE(player.isOpen());
+    ASSERT_TRUE(player.hasDevice());
     player.play(SoundEntry::OMove);
     EXPECT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::OMove), 0)).has_value());
+}
+
+// Threads of this process that SDL started: it names them all "SDL...".
+int sdlThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name.rfind("SDL", 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// Waits for a condition another thread makes true; false if it never does.
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = steady_clock::now() + test_time::scaled(std::chrono::seconds(20));
+    while (!condition()) {
+        if (steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Closed, the player keeps nothing of SDL's sound system that could wake the process; the next
+// sound opens the device again and plays whole. (The disk driver starts its file again when
+// the device opens.)
+TEST_F(SdlSoundPlayerTest, AClosedPlayerOpensAgainForTheNextSound) {
+    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
+    if (!std::filesystem::exists(archive)) {
+        GTEST_SKIP() << "the sound archive was not generated";
+    }
+    SoundBank bank;
+    bank.loadSounds(archive);
+    SdlSoundPlayer player(bank);
+    ASSERT_TRUE(player.isOpen());
+    player.play(SoundEntry::Victory);
+    // The device's own thread at least (it names itself once it runs).
+    EXPECT_TRUE(eventually([] { return sdlThreads() > 0; }));
+    EXPECT_GT(player.msLeft(), 400U) << "the victory lasts about 0.6 s";
+    player.close();
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_TRUE(player.hasDevice());
+    EXPECT_EQ(player.msLeft(), 0U);
+    EXPECT_EQ(sdlThreads(), 0);
+
+    player.play(SoundEntry::XMove);
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::XMove), 0)).has_value());
+    player.close();
+    player.stop();  // closed: nothing to cut off, and the device stays closed
+    EXPECT_FALSE(player.isOpen());
+}
+
+// The player's own thread closes the device once a sound has ended and the linger has passed,
+// and then sleeps with no thread of SDL's left; the next sound is heard whole. A sound asked for
+// while the thread is closing the device is not lost either: the device opens again for it.
+TEST_F(SdlSoundPlayerTest, ThePlayerAsideClosesTheDeviceAfterASoundAndOpensItForTheNext) {
+    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
+    if (!std::filesystem::exists(archive)) {
+        GTEST_SKIP() << "the sound archive was not generated";
+    }
+    SoundBank bank;
+    bank.loadSounds(archive);
+    // Declared before the player, whose thread uses them until it ends.
+    std::mutex mutex;
+    std::condition_variable changed;
+    int closings = 0;
+    bool playDuringClosing = false;
+    bool askedDuringClosing = false;
+    BackgroundSoundPlayer player(bank, std::chrono::milliseconds(30));
+    player.onClosing = [&] {
+        std::unique_lock lock(mutex);
+        ++closings;
+        changed.notify_all();
+        if (playDuringClosing) {
+            changed.wait(lock, [&] { return askedDuringClosing; });
+        }
+    };
+    player.open();
+    ASSERT_TRUE(eventually([&] { return player.ready(); }));
+    ASSERT_TRUE(player.hasDevice());
+    ASSERT_TRUE(eventually([&] { return !player.isAwake(); })) << "closed at start, unused";
+    EXPECT_EQ(sdlThreads(), 0);
+
+    player.play(SoundEntry::XMove);
+    ASSERT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::XMove), 0)).has_value());
+    ASSERT_TRUE(eventually([&] { return !player.isAwake(); }));
+    EXPECT_EQ(sdlThreads(), 0);
+
+    bool closing = false;
+    {
+        std::unique_lock lock(mutex);
+        playDuringClosing = true;
+        const int before = closings;
+        player.play(SoundEntry::Button);
+        closing = changed.wait_for(lock, test_time::scaled(std::chrono::seconds(20)),
+                                   [&] { return closings > before; });
+        if (closing) {
+            player.play(SoundEntry::OMove);  // the thread is about to close the device
+        }
+        askedDuringClosing = true;  // also lets a late closing go on, should the wait fail
+        changed.notify_all();
+    }
+    ASSERT_TRUE(closing);
+    EXPECT_TRUE(waitFor(samplesFrom(samplesOf(bank, SoundEntry::OMove), 0)).has_value());
+    EXPECT_TRUE(eventually([&] { return !player.isAwake(); }));
 }
 
 }  // namespace

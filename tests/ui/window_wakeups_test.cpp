@@ -66,5 +66,30 @@ TEST(WindowWakeups, TheClockWakesJustAfterItsNextSecond) {
     }
 }
 
+// The window's clock timer: stopped while no clock counts or nobody sees the window, else woken
+// for the next second of the clock that counts (of the sooner, should both).
+TEST(WindowWakeups, TheClockTimerWaitsForTheNextSecondOfACountingClock) {
+    std::uint32_t now = 0;
+    game::GameClocks clocks([&now] { return now; });
+    EXPECT_FALSE(msUntilClocksRedraw(clocks, WindowSight::Seen)) << "no clock counts";
+
+    clocks.clockStart(1);
+    now = 300;
+    EXPECT_EQ(msUntilClocksRedraw(clocks, WindowSight::Seen), msUntilNextClockSecond(300));
+    EXPECT_FALSE(msUntilClocksRedraw(clocks, WindowSight::Unseen));
+
+    // Both counting, X's since 1.5 s: the clock whose next second comes first wins.
+    now = 1'500;
+    clocks.clockStart(0);
+    now = 1'900;  // O shows 1.9 s, X 0.4 s
+    EXPECT_EQ(msUntilClocksRedraw(clocks, WindowSight::Seen), msUntilNextClockSecond(1'900));
+    now = 2'200;  // O shows 2.2 s, X 0.7 s
+    EXPECT_EQ(msUntilClocksRedraw(clocks, WindowSight::Seen), msUntilNextClockSecond(700));
+
+    clocks.clockStop(0);
+    clocks.clockStop(1);
+    EXPECT_FALSE(msUntilClocksRedraw(clocks, WindowSight::Seen));
+}
+
 }  // namespace
 }  // namespace tessarine::ui

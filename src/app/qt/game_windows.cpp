@@ -154,19 +154,13 @@ void GameWindows::wire() {
 }
 
 void GameWindows::scheduleClockRedraw() {
-    const GameClocks& clocks = std::as_const(m_core.session()).clocks();
-    if (!ui::clockTimerRuns(clocks.anyRunning(), m_window.sight())) {
+    const auto wait =
+        ui::msUntilClocksRedraw(std::as_const(m_core.session()).clocks(), m_window.sight());
+    if (wait) {
+        m_clockTimer.start(static_cast<int>(*wait));
+    } else {
         m_clockTimer.stop();
-        return;
     }
-    // Only one side's clock counts at a time; should both, the sooner change wins.
-    std::uint32_t wait = ui::msUntilNextClockSecond(0);
-    for (int index = 0; index < 2; ++index) {
-        if (clocks.clock(index).running) {
-            wait = std::min(wait, ui::msUntilNextClockSecond(clocks.clockRead(index)));
-        }
-    }
-    m_clockTimer.start(static_cast<int>(wait));
 }
 
 GameWindows::~GameWindows() {

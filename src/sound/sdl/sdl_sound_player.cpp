@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -73,8 +74,27 @@ SdlSoundPlayer::SdlSoundPlayer(const SoundBank& bank) {
     // nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     silenceAlsaErrors();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    m_format = {static_cast<int>(first->format.sampleRate), sdlFormat(first->format),
+                static_cast<std::uint8_t>(first->format.channels)};
+    if (!openDevice()) {
+        m_format = {};
         return;
+    }
+    SDL_AudioSpec device;
+    SDL_zero(device);
+    device.freq = m_format.freq;
+    device.format = m_format.sdlFormat;
+    device.channels = m_format.channels;
+    for (const SoundEntry entry : kAllSoundEntries) {
+        if (const auto& sound = sounds[soundIndex(entry)]) {
+            m_samples[soundIndex(entry)] = convert(*sound, device);
+        }
+    }
+}
+
+bool SdlSoundPlayer::openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
     }
     m_audioStarted = true;
     // Device hot-plug events would pile up in a queue nobody reads.
@@ -84,40 +104,40 @@ SdlSoundPlayer::SdlSoundPlayer(const SoundBank& bank) {
 
     SDL_AudioSpec wanted;
     SDL_zero(wanted);
-    wanted.freq = static_cast<int>(first->format.sampleRate);
-    wanted.format = sdlFormat(first->format);
-    wanted.channels = static_cast<Uint8>(first->format.channels);
+    wanted.freq = m_format.freq;
+    wanted.format = m_format.sdlFormat;
+    wanted.channels = m_format.channels;
     wanted.samples = kDeviceFrames;
     wanted.callback = nullptr;  // sounds are queued
-    SDL_AudioSpec obtained;
     // No changes allowed: SDL converts to whatever the hardware takes, so the sounds in the
     // first one's format are handed over untouched.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (m_device == 0) {
         // Without a device the subsystem would only keep its hot-plug watch waking the process.
+        close();
+        return false;
+    }
+    return true;
+}
+
+void SdlSoundPlayer::close() {
+    if (m_device != 0) {
+        SDL_CloseAudioDevice(m_device);
+        m_device = 0;
+    }
+    if (m_audioStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_audioStarted = false;
-        return;
-    }
-    for (const SoundEntry entry : kAllSoundEntries) {
-        if (const auto& sound = sounds[soundIndex(entry)]) {
-            m_samples[soundIndex(entry)] = convert(*sound, obtained);
-        }
     }
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
-    if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
-    }
-    if (m_audioStarted) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    close();
 }
 
 void SdlSoundPlayer::play(SoundEntry entry) {
     const std::vector<std::uint8_t>& samples = m_samples[soundIndex(entry)];
-    if (m_device == 0 || samples.empty()) {
+    if (!hasDevice() || samples.empty() || (m_device == 0 && !openDevice())) {
         return;
     }
     SDL_ClearQueuedAudio(m_device);
@@ -130,6 +150,20 @@ void SdlSoundPlayer::stop() {
     if (m_device != 0) {
         SDL_ClearQueuedAudio(m_device);
     }
+}
+
+std::uint32_t SdlSoundPlayer::msLeft() const {
+    if (m_device == 0) {
+        return 0;
+    }
+    const Uint32 queued = SDL_GetQueuedAudioSize(m_device);
+    if (queued == 0) {
+        return 0;
+    }
+    const std::uint64_t bytesPerFrame = std::max<std::uint64_t>(
+        1, std::uint64_t{m_format.channels} * SDL_AUDIO_BITSIZE(m_format.sdlFormat) / 8);
+    const std::uint64_t frames = queued / bytesPerFrame + kDeviceFrames;  // and the device's
+    return static_cast<std::uint32_t>(frames * 1000 / static_cast<std::uint64_t>(m_format.freq));
 }
 
 }  // namespace tessarine::sound
