@@ -569,8 +569,7 @@ TEST(BrainSession, PlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
 // The master at a fixed shallow depth, so that the game does not depend on the machine's speed.
 MasterChooser shallowMaster() {
     auto engine = std::make_shared<search::Engine>(12);
-    return [engine](const board::Board& board, board::Side side, board::WinRule rule,
-                    MoveTime) {
+    return [engine](const board::Board& board, board::Side side, board::WinRule rule, MoveTime) {
         return engine->choose(board, side, rule, {std::chrono::hours(1), 2});
     };
 }
@@ -701,23 +700,23 @@ struct MasterCall {
 };
 
 MasterChooser recordingMaster(std::vector<MasterCall>& calls) {
-    return [&calls](const board::Board& board, board::Side side, board::WinRule rule,
-                    MoveTime time) {
-        calls.push_back({side, rule, time});
-        search::SearchReport report;
-        report.depth = 4;
-        report.score = -12;
-        report.nodes = 345;
-        for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
-            for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
-                if (board.cellAt(x, y) == board::CellValue::Empty) {
-                    report.move = {x, y};
-                    return report;
+    return
+        [&calls](const board::Board& board, board::Side side, board::WinRule rule, MoveTime time) {
+            calls.push_back({side, rule, time});
+            search::SearchReport report;
+            report.depth = 4;
+            report.score = -12;
+            report.nodes = 345;
+            for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
+                for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
+                    if (board.cellAt(x, y) == board::CellValue::Empty) {
+                        report.move = {x, y};
+                        return report;
+                    }
                 }
             }
-        }
-        return report;
-    };
+            return report;
+        };
 }
 
 // Level 3 hands the move to the master with the time the manager allows; any other level
