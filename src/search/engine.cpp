@@ -248,6 +248,7 @@ int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, Searc
     const int other = 1 - me;
     int bestMove = moves.front();
     bool rootWidened = false;
+    SearchSteadiness steadiness;
     for (std::int32_t depth = 1; depth <= maxDepth; ++depth) {
         int alpha = -kInfinity;
         int iterationBest = -1;
@@ -283,6 +284,9 @@ int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, Searc
             }
             break;
         }
+        if (depth > 1) {
+            steadiness.note(iterationBest != bestMove, report.score - iterationScore);
+        }
         bestMove = iterationBest;
         report.score = iterationScore;
         report.depth = depth;
@@ -293,12 +297,12 @@ int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, Searc
             rootWidened = true;
             const std::size_t before = moves.size();
             addMovesLeftOut(me, -1, 0, m_stack.scan(0), moves);
-            if (moves.size() > before && m_time.roomForAnotherIteration()) {
+            if (moves.size() > before && m_time.roomForAnotherIteration(steadiness.stretch())) {
                 continue;
             }
         }
         if (iterationScore >= kWinThreshold || iterationScore <= -kWinThreshold ||
-            !m_time.roomForAnotherIteration()) {
+            !m_time.roomForAnotherIteration(steadiness.stretch())) {
             break;
         }
     }
@@ -307,8 +311,8 @@ int Engine::deepen(int me, std::vector<int>& moves, std::int32_t maxDepth, Searc
 
 SearchReport Engine::choose(const board::Board& board, board::Side side, board::WinRule rule,
                             const SearchLimits& limits) {
-    m_time.start(limits.time, limits.abandon);
-    scaleThreatBudgets(limits.time);
+    m_time.start(limits.time, limits.abandon, limits.aim);
+    scaleThreatBudgets(m_time.aim());
     m_stack.clearKillers();
     SearchBoard position(board, rule);
     m_board = &position;

@@ -14,6 +14,7 @@
 #include "search/move_picker.h"
 #include "search/search_board.h"
 #include "search/search_stack.h"
+#include "search/search_steadiness.h"
 #include "search/threat_search.h"
 #include "search/time_budget.h"
 #include "search/transposition_table.h"

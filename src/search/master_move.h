@@ -16,6 +16,9 @@ struct SearchLimits {
     std::int32_t maxDepth = 64;
     // Set from another thread, it ends the search early with the best move found so far.
     const std::atomic<bool>* abandon = nullptr;
+    // What a settled position spends, when less than `time`: under a match clock an unsettled
+    // search may stretch its aim towards `time`, and a settled one stops sooner. 0: `time`.
+    std::chrono::milliseconds aim{0};
 };
 
 struct SearchReport {

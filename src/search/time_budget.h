@@ -14,7 +14,8 @@ class TimeBudget {
 public:
     // Starts the move's clock with `time` to spend (clamped to a day, so that the deadline
     // cannot overflow the clock). `abandon`, when given, outlives the search.
-    void start(std::chrono::milliseconds time, const std::atomic<bool>* abandon = nullptr);
+    void start(std::chrono::milliseconds time, const std::atomic<bool>* abandon = nullptr,
+               std::chrono::milliseconds aim = std::chrono::milliseconds(0));
 
     // Counts a node; true when the search is to stop.
     bool countNode() {
@@ -25,18 +26,21 @@ public:
         return m_stopped;
     }
     bool stopped() const { return m_stopped; }
+    std::chrono::milliseconds aim() const { return m_aim; }
     std::uint64_t nodes() const { return m_nodes; }
 
-    // Lets the work that follows spend only up to 1/`divisor` of the move's time.
-    void narrowTo(int divisor) { m_deadline = m_start + m_time / divisor; }
+    // Lets the work that follows spend only up to 1/`divisor` of the move's aim.
+    void narrowTo(int divisor) { m_deadline = m_start + m_aim / divisor; }
     // The whole of the move's time again, and not stopped unless abandoned.
     void widen() {
         m_deadline = m_start + m_time;
         m_stopped = abandoned();
     }
     // Whether another iteration of deepening is worth starting: each takes longer than all
-    // before it together, so one started late would rarely finish.
-    bool roomForAnotherIteration() const;
+    // before it together, so one started late would rarely finish. `stretchPercent` scales the
+    // aim: above 100 where the search is unsettled, below where it is settled; the time itself
+    // is never stretched.
+    bool roomForAnotherIteration(int stretchPercent = 100) const;
 
 private:
     bool abandoned() const { return m_abandon && m_abandon->load(std::memory_order_relaxed); }
@@ -44,6 +48,7 @@ private:
     const std::atomic<bool>* m_abandon = nullptr;
     std::chrono::steady_clock::time_point m_start;
     std::chrono::milliseconds m_time{0};
+    std::chrono::milliseconds m_aim{0};
     std::chrono::steady_clock::time_point m_deadline;
     std::uint64_t m_nodes = 0;
     bool m_stopped = false;

@@ -55,5 +55,26 @@ TEST(TimeBudget, AnAbandonedSearchStopsAndStaysStopped) {
     EXPECT_TRUE(budget.stopped());
 }
 
+// Under a match clock the deepening aims below the move's time: the aim stretches for an
+// unsettled search but never past the time; with no aim the stretch does not matter.
+TEST(TimeBudget, TheAimStretchesUpToTheTimeAndNoFurther) {
+    TimeBudget budget;
+    budget.start(std::chrono::hours(1), nullptr, std::chrono::milliseconds(1));
+    EXPECT_EQ(budget.aim(), std::chrono::milliseconds(1));
+    const auto begun = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - begun < std::chrono::milliseconds(2)) {
+    }
+    EXPECT_FALSE(budget.roomForAnotherIteration(100));
+    EXPECT_TRUE(budget.roomForAnotherIteration(1000000));
+
+    budget.start(std::chrono::milliseconds(0), nullptr, std::chrono::hours(1));
+    EXPECT_EQ(budget.aim(), std::chrono::milliseconds(0));  // never above the time
+    EXPECT_FALSE(budget.roomForAnotherIteration(1000000));
+
+    budget.start(std::chrono::hours(1));
+    EXPECT_EQ(budget.aim(), std::chrono::hours(1));
+    EXPECT_TRUE(budget.roomForAnotherIteration(0));
+}
+
 }  // namespace
 }  // namespace tessarine::search

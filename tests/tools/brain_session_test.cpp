@@ -569,8 +569,7 @@ TEST(BrainSession, PlaysLegallyOnNarrowAndSmallBoardsUntilTheEnd) {
 // The master at a fixed shallow depth, so that the game does not depend on the machine's speed.
 MasterChooser shallowMaster() {
     auto engine = std::make_shared<search::Engine>(12);
-    return [engine](const board::Board& board, board::Side side, board::WinRule rule,
-                    std::chrono::milliseconds) {
+    return [engine](const board::Board& board, board::Side side, board::WinRule rule, MoveTime) {
         return engine->choose(board, side, rule, {std::chrono::hours(1), 2});
     };
 }
@@ -580,7 +579,7 @@ MasterChooser shallowMaster() {
 int winnerOfMasterAgainstGood(std::int32_t depth, int seed) {
     auto engine = std::make_shared<search::Engine>(16);
     MasterChooser chooser = [engine, depth](const board::Board& board, board::Side side,
-                                            board::WinRule rule, std::chrono::milliseconds) {
+                                            board::WinRule rule, MoveTime) {
         return engine->choose(board, side, rule, {std::chrono::hours(1), depth});
     };
     BrainSession master(3, ai::chooseComputerMove, Program::Master, std::move(chooser));
@@ -697,27 +696,27 @@ TEST(BrainSession, TheMastersSummaryNamesForcedResults) {
 struct MasterCall {
     board::Side side;
     board::WinRule rule;
-    std::chrono::milliseconds budget;
+    MoveTime time;
 };
 
 MasterChooser recordingMaster(std::vector<MasterCall>& calls) {
-    return [&calls](const board::Board& board, board::Side side, board::WinRule rule,
-                    std::chrono::milliseconds budget) {
-        calls.push_back({side, rule, budget});
-        search::SearchReport report;
-        report.depth = 4;
-        report.score = -12;
-        report.nodes = 345;
-        for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
-            for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
-                if (board.cellAt(x, y) == board::CellValue::Empty) {
-                    report.move = {x, y};
-                    return report;
+    return
+        [&calls](const board::Board& board, board::Side side, board::WinRule rule, MoveTime time) {
+            calls.push_back({side, rule, time});
+            search::SearchReport report;
+            report.depth = 4;
+            report.score = -12;
+            report.nodes = 345;
+            for (std::int32_t x = board.minX(); x <= board.maxX(); ++x) {
+                for (std::int32_t y = board.minY(); y <= board.maxY(); ++y) {
+                    if (board.cellAt(x, y) == board::CellValue::Empty) {
+                        report.move = {x, y};
+                        return report;
+                    }
                 }
             }
-        }
-        return report;
-    };
+            return report;
+        };
 }
 
 // Level 3 hands the move to the master with the time the manager allows; any other level
@@ -740,7 +739,8 @@ TEST(BrainSession, Level3PlaysTheMasterWithinTheManagersTime) {
     ASSERT_EQ(masterCalls.size(), 1u);
     EXPECT_EQ(masterCalls[0].side, board::Side::X);
     EXPECT_EQ(masterCalls[0].rule, board::WinRule::ExactlyFive);
-    EXPECT_EQ(masterCalls[0].budget, std::chrono::milliseconds(450));
+    EXPECT_EQ(masterCalls[0].time.limit, std::chrono::milliseconds(450));
+    EXPECT_EQ(masterCalls[0].time.aim, std::chrono::milliseconds(450));
     EXPECT_TRUE(calls.empty());
 
     session.handleLine("INFO tessarine_level 1");
@@ -764,7 +764,7 @@ TEST(BrainSession, TheMasterProgramStartsAtLevel3UnderItsOwnName) {
     playScript(session, {{"START 20", {"OK"}}});
     EXPECT_EQ(session.handleLine("BEGIN").lines.size(), 2u);
     ASSERT_EQ(masterCalls.size(), 1u);
-    EXPECT_EQ(masterCalls[0].budget, std::chrono::milliseconds(1000));  // no limit was sent
+    EXPECT_EQ(masterCalls[0].time.limit, std::chrono::milliseconds(1000));  // no limit was sent
     session.handleLine("INFO tessarine_level 2");
     session.handleLine("TURN 10,10");
     EXPECT_EQ(calls.size(), 1u);

@@ -113,8 +113,8 @@ BrainSession::BrainSession(std::uint32_t seed, MoveChooser chooser, Program prog
     if (!m_master) {
         m_search = std::make_shared<MasterSearch>();
         m_master = [search = m_search](const board::Board& position, board::Side side,
-                                       board::WinRule rule, std::chrono::milliseconds budget) {
-            return search->choose(position, side, rule, budget);
+                                       board::WinRule rule, MoveTime time) {
+            return search->choose(position, side, rule, time);
         };
     }
 }
@@ -353,7 +353,7 @@ SessionReply BrainSession::answerMove() {
     board::Move choice;
     if (m_playsMaster) {
         const auto started = std::chrono::steady_clock::now();
-        const search::SearchReport report = m_master(position, side, m_rule, moveBudget(m_limits));
+        const search::SearchReport report = m_master(position, side, m_rule, moveTime(m_limits));
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - started);
         // Managers log a MESSAGE and engine boards show it: what the search saw.

@@ -37,8 +37,8 @@ using MoveChooser =
 
 // The master engine as the session calls it, with the time it may take for the move; it
 // reports the move with what the search found.
-using MasterChooser = std::function<search::SearchReport(
-    const board::Board&, board::Side, board::WinRule, std::chrono::milliseconds)>;
+using MasterChooser =
+    std::function<search::SearchReport(const board::Board&, board::Side, board::WinRule, MoveTime)>;
 
 // Which program the session answers for: pbrain-tessarine starts at level Good and can be
 // switched to the master; pbrain-tessarine-master starts as the master and names itself so.

@@ -36,14 +36,16 @@ void MasterSearch::prepare(std::uint64_t maxMemory) {
 }
 
 search::SearchReport MasterSearch::choose(const board::Board& position, board::Side side,
-                                          board::WinRule rule, std::chrono::milliseconds budget) {
+                                          board::WinRule rule, MoveTime time) {
     const auto start = std::chrono::steady_clock::now();
     if (!m_engine) {
         prepare(m_maxMemory);
     }
+    const auto preparing = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
     search::SearchLimits limits;
-    limits.time = budget - std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::steady_clock::now() - start);
+    limits.time = time.limit - preparing;
+    limits.aim = std::max(time.aim - preparing, std::chrono::milliseconds(1));
     return m_engine->choose(position, side, rule, limits);
 }
 

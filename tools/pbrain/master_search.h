@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/cell_value.h"
 #include "board/win_rule.h"
+#include "pbrain/move_budget.h"
 #include "search/engine.h"
 
 namespace tessarine::pbrain {
@@ -27,9 +28,9 @@ public:
     bool ready() const { return m_engine != nullptr; }
     int tableBits() const { return m_bits; }
 
-    // Searches within `budget`; an engine not made yet is made first, on the move's time.
+    // Searches within `time`; an engine not made yet is made first, on the move's time.
     search::SearchReport choose(const board::Board& position, board::Side side, board::WinRule rule,
-                                std::chrono::milliseconds budget);
+                                MoveTime time);
 
 private:
     std::unique_ptr<search::Engine> m_engine;
