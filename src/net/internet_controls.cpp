@@ -50,10 +50,9 @@ std::span<const int> clientControls() {
 
 AddressLines addressLines(const LocalAddresses& addresses) {
     const std::optional<std::string>& first = addresses.ipv4 ? addresses.ipv4 : addresses.ipv6;
-    AddressLines lines{
-        fillText(shownText(SHOWN_TEXT("Tessarine", "Your IP address is %1")),
-                 {first.value_or(shownText(SHOWN_TEXT("Tessarine", "unknown")))}),
-        {}};
+    AddressLines lines{fillText(shownText(SHOWN_TEXT("Tessarine", "Your IP address is %1")),
+                                {first.value_or(shownText(SHOWN_TEXT("Tessarine", "unknown")))}),
+                       {}};
     if (addresses.ipv4 && addresses.ipv6) {
         lines.second = fillText(shownText(SHOWN_TEXT("Tessarine", "IPv6: %1")), {*addresses.ipv6});
     }
