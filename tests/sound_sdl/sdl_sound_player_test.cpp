@@ -92,13 +92,22 @@ Bytes samplesOf(const SoundBank& bank, SoundEntry entry) {
     return sound ? sound->samples : Bytes{};
 }
 
-TEST_F(SdlSoundPlayerTest, PlaysTheGeneratedSoundsSampleForSample) {
-    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
-    if (!std::filesystem::exists(archive)) {
-        GTEST_SKIP() << "the sound archive was not generated";
-    }
+// The tests that play the game's own sounds, from the archive the build generated.
+class GeneratedSoundsTest : public SdlSoundPlayerTest {
+protected:
     SoundBank bank;
-    bank.loadSounds(archive);
+
+    void SetUp() override {
+        SdlSoundPlayerTest::SetUp();
+        const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
+        if (!std::filesystem::exists(archive)) {
+            GTEST_SKIP() << "the sound archive was not generated";
+        }
+        bank.loadSounds(archive);
+    }
+};
+
+TEST_F(GeneratedSoundsTest, PlaysTheGeneratedSoundsSampleForSample) {
     for (const SoundEntry entry : kAllSoundEntries) {
         ASSERT_TRUE(bank.has(entry)) << soundMemberName(entry);
     }
@@ -120,13 +129,7 @@ TEST_F(SdlSoundPlayerTest, PlaysTheGeneratedSoundsSampleForSample) {
     }
 }
 
-TEST_F(SdlSoundPlayerTest, ANewSoundCutsOffTheOnePlaying) {
-    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
-    if (!std::filesystem::exists(archive)) {
-        GTEST_SKIP() << "the sound archive was not generated";
-    }
-    SoundBank bank;
-    bank.loadSounds(archive);
+TEST_F(GeneratedSoundsTest, ANewSoundCutsOffTheOnePlaying) {
     SdlSoundPlayer player(bank);
     ASSERT_TRUE(player.isOpen());
     // The victory lasts about 0.6 s; the device has played at most one buffer of it when the
@@ -228,13 +231,7 @@ TEST(SdlSoundPlayer, WithoutAudioOrWithoutSoundsEveryCallIsSilent) {
 }
 
 // The program opens its player aside: silent until the device is ready, then the same player.
-TEST_F(SdlSoundPlayerTest, ThePlayerOpenedAsideIsHeardOnceReady) {
-    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
-    if (!std::filesystem::exists(archive)) {
-        GTEST_SKIP() << "the sound archive was not generated";
-    }
-    SoundBank bank;
-    bank.loadSounds(archive);
+TEST_F(GeneratedSoundsTest, ThePlayerOpenedAsideIsHeardOnceReady) {
     BackgroundSoundPlayer player(bank);
     player.play(SoundEntry::Victory);
     EXPECT_FALSE(player.ready());
@@ -276,13 +273,7 @@ bool eventually(const std::function<bool()>& condition) {
 // Closed, the player keeps nothing of SDL's sound system that could wake the process; the next
 // sound opens the device again and plays whole. (The disk driver starts its file again when
 // the device opens.)
-TEST_F(SdlSoundPlayerTest, AClosedPlayerOpensAgainForTheNextSound) {
-    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
-    if (!std::filesystem::exists(archive)) {
-        GTEST_SKIP() << "the sound archive was not generated";
-    }
-    SoundBank bank;
-    bank.loadSounds(archive);
+TEST_F(GeneratedSoundsTest, AClosedPlayerOpensAgainForTheNextSound) {
     SdlSoundPlayer player(bank);
     ASSERT_TRUE(player.isOpen());
     player.play(SoundEntry::Victory);
@@ -306,13 +297,7 @@ TEST_F(SdlSoundPlayerTest, AClosedPlayerOpensAgainForTheNextSound) {
 // The player's own thread closes the device once a sound has ended and the linger has passed,
 // and then sleeps with no thread of SDL's left; the next sound is heard whole. A sound asked for
 // while the thread is closing the device is not lost either: the device opens again for it.
-TEST_F(SdlSoundPlayerTest, ThePlayerAsideClosesTheDeviceAfterASoundAndOpensItForTheNext) {
-    const auto archive = std::filesystem::path(TESSARINE_ASSET_DIR) / kSoundArchiveName;
-    if (!std::filesystem::exists(archive)) {
-        GTEST_SKIP() << "the sound archive was not generated";
-    }
-    SoundBank bank;
-    bank.loadSounds(archive);
+TEST_F(GeneratedSoundsTest, ThePlayerAsideClosesTheDeviceAfterASoundAndOpensItForTheNext) {
     // Declared before the player, whose thread uses them until it ends.
     std::mutex mutex;
     std::condition_variable changed;
