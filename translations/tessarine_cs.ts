@@ -906,5 +906,109 @@ Vaše turnajové výsledky patří mezi tři nejlepší na úrovni %2.</translat
         <comment>animation speed</comment>
         <translation>Normální</translation>
     </message>
+    <message>
+        <source>the game has grown past the largest board it plays on (%1 by %1)</source>
+        <translation>hra přerostla největší plochu, kterou engine zvládá (%1 × %1)</translation>
+    </message>
+    <message>
+        <source>it takes no board large enough for this game (START %1: %2)</source>
+        <translation>nepřijme žádnou plochu dost velkou pro tuto hru (START %1: %2)</translation>
+    </message>
+    <message>
+        <source>it wrote a line longer than %1 characters</source>
+        <translation>vypsal řádek delší než %1 znaků</translation>
+    </message>
+    <message>
+        <source>it answered START with %1</source>
+        <translation>na START odpověděl %1</translation>
+    </message>
+    <message>
+        <source>it answered RESTART with %1</source>
+        <translation>na RESTART odpověděl %1</translation>
+    </message>
+    <message>
+        <source>it answered TAKEBACK with %1</source>
+        <translation>na TAKEBACK odpověděl %1</translation>
+    </message>
+    <message>
+        <source>it reported an error instead of a move: %1</source>
+        <translation>místo tahu ohlásil chybu: %1</translation>
+    </message>
+    <message>
+        <source>it answered %1, which is not a move</source>
+        <translation>odpověděl %1, což není tah</translation>
+    </message>
+    <message>
+        <source>it answered %1, off its %2 by %2 board</source>
+        <translation>odpověděl %1, což je mimo jeho plochu %2 × %2</translation>
+    </message>
+    <message>
+        <source>it answered %1, a cell already taken</source>
+        <translation>odpověděl %1, ale to pole je už obsazené</translation>
+    </message>
+    <message>
+        <source>it answered after %1 ms; %2 ms were allowed</source>
+        <translation>odpověděl po %1 ms; povoleno bylo %2 ms</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s process ended</source>
+        <translation>proces enginu skončil</translation>
+    </message>
+    <message>
+        <source>it did not answer within the %1 ms allowed</source>
+        <translation>neodpověděl v povolené době %1 ms</translation>
+    </message>
+    <message>
+        <source>it did not answer START within %1 ms</source>
+        <translation>neodpověděl na START do %1 ms</translation>
+    </message>
+    <message>
+        <source>it did not reply within %1 ms</source>
+        <translation>nereagoval do %1 ms</translation>
+    </message>
+    <message>
+        <source>the record does not start with a header such as &quot;Piskvorky 20x20, 11:11, 0&quot;</source>
+        <translation>záznam nezačíná hlavičkou jako „Piskvorky 20x20, 11:11, 0“</translation>
+    </message>
+    <message>
+        <source>the header&apos;s last field, who moved first, must be 0 or 1</source>
+        <translation>poslední údaj hlavičky, kdo táhl první, musí být 0 nebo 1</translation>
+    </message>
+    <message>
+        <source>the board is %1x%2; a record&apos;s board has %3 to %4 cells a side</source>
+        <translation>plocha má rozměr %1x%2; plocha záznamu má %3 až %4 polí na stranu</translation>
+    </message>
+    <message>
+        <source>the move %1 lies outside the %2x%3 board</source>
+        <translation>tah %1 leží mimo plochu %2x%3</translation>
+    </message>
+    <message>
+        <source>a move after the game was won on line %1</source>
+        <translation>tah po skončení hry, která byla vyhrána na řádku %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 was already played on line %2</source>
+        <translation>pole %1 už bylo obsazeno na řádku %2</translation>
+    </message>
+    <message>
+        <source>more than %1 moves</source>
+        <translation>více než %1 tahů</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, far more than any game record</source>
+        <translation>soubor je větší než %1 MiB, mnohem víc než jakýkoli záznam hry</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move: a move is column,row,time in whole numbers</source>
+        <translation>„%1“ není tah: tah se zapisuje jako sloupec,řada,čas v celých číslech</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>soubor je prázdný</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,109 @@ Ihre Turnierergebnisse gehören zu den drei besten auf der Stufe %2.</translatio
         <comment>animation speed</comment>
         <translation>Normal</translation>
     </message>
+    <message>
+        <source>the game has grown past the largest board it plays on (%1 by %1)</source>
+        <translation>Die Partie ist über das größte Spielfeld hinausgewachsen, das die Engine beherrscht (%1 mal %1)</translation>
+    </message>
+    <message>
+        <source>it takes no board large enough for this game (START %1: %2)</source>
+        <translation>Sie nimmt kein Spielfeld an, das für diese Partie groß genug ist (START %1: %2)</translation>
+    </message>
+    <message>
+        <source>it wrote a line longer than %1 characters</source>
+        <translation>Sie schrieb eine Zeile mit mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>it answered START with %1</source>
+        <translation>Sie antwortete auf START mit %1</translation>
+    </message>
+    <message>
+        <source>it answered RESTART with %1</source>
+        <translation>Sie antwortete auf RESTART mit %1</translation>
+    </message>
+    <message>
+        <source>it answered TAKEBACK with %1</source>
+        <translation>Sie antwortete auf TAKEBACK mit %1</translation>
+    </message>
+    <message>
+        <source>it reported an error instead of a move: %1</source>
+        <translation>Sie meldete einen Fehler statt eines Zugs: %1</translation>
+    </message>
+    <message>
+        <source>it answered %1, which is not a move</source>
+        <translation>Sie antwortete %1, was kein Zug ist</translation>
+    </message>
+    <message>
+        <source>it answered %1, off its %2 by %2 board</source>
+        <translation>Sie antwortete %1, außerhalb ihres Spielfelds von %2 mal %2</translation>
+    </message>
+    <message>
+        <source>it answered %1, a cell already taken</source>
+        <translation>Sie antwortete %1, ein bereits besetztes Feld</translation>
+    </message>
+    <message>
+        <source>it answered after %1 ms; %2 ms were allowed</source>
+        <translation>Sie antwortete nach %1 ms; erlaubt waren %2 ms</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s process ended</source>
+        <translation>Der Prozess der Engine wurde beendet</translation>
+    </message>
+    <message>
+        <source>it did not answer within the %1 ms allowed</source>
+        <translation>Sie antwortete nicht innerhalb der erlaubten %1 ms</translation>
+    </message>
+    <message>
+        <source>it did not answer START within %1 ms</source>
+        <translation>Sie antwortete nicht innerhalb von %1 ms auf START</translation>
+    </message>
+    <message>
+        <source>it did not reply within %1 ms</source>
+        <translation>Sie reagierte nicht innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>the record does not start with a header such as &quot;Piskvorky 20x20, 11:11, 0&quot;</source>
+        <translation>Die Aufzeichnung beginnt nicht mit einer Kopfzeile wie „Piskvorky 20x20, 11:11, 0“</translation>
+    </message>
+    <message>
+        <source>the header&apos;s last field, who moved first, must be 0 or 1</source>
+        <translation>Die letzte Angabe der Kopfzeile, wer zuerst gezogen hat, muss 0 oder 1 sein</translation>
+    </message>
+    <message>
+        <source>the board is %1x%2; a record&apos;s board has %3 to %4 cells a side</source>
+        <translation>Das Spielfeld ist %1x%2; das Spielfeld einer Aufzeichnung hat %3 bis %4 Felder pro Seite</translation>
+    </message>
+    <message>
+        <source>the move %1 lies outside the %2x%3 board</source>
+        <translation>Der Zug %1 liegt außerhalb des Spielfelds von %2x%3</translation>
+    </message>
+    <message>
+        <source>a move after the game was won on line %1</source>
+        <translation>Ein Zug, nachdem die Partie in Zeile %1 gewonnen wurde</translation>
+    </message>
+    <message>
+        <source>the cell %1 was already played on line %2</source>
+        <translation>Das Feld %1 wurde bereits in Zeile %2 besetzt</translation>
+    </message>
+    <message>
+        <source>more than %1 moves</source>
+        <translation>Mehr als %1 Züge</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, far more than any game record</source>
+        <translation>Die Datei ist größer als %1 MiB, weit mehr als jede Partieaufzeichnung</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move: a move is column,row,time in whole numbers</source>
+        <translation>„%1“ ist kein Zug: Ein Zug ist Spalte,Reihe,Zeit in ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
 </context>
 </TS>

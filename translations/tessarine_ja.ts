@@ -906,5 +906,109 @@ Your tournament&apos;s totals rank among the three best at the %2 level.</source
         <comment>animation speed</comment>
         <translation>ふつう</translation>
     </message>
+    <message>
+        <source>the game has grown past the largest board it plays on (%1 by %1)</source>
+        <translation>対局が、エンジンの扱える最大の盤（%1×%1）を超えました</translation>
+    </message>
+    <message>
+        <source>it takes no board large enough for this game (START %1: %2)</source>
+        <translation>この対局に足りる大きさの盤を受け付けません（START %1: %2）</translation>
+    </message>
+    <message>
+        <source>it wrote a line longer than %1 characters</source>
+        <translation>%1 文字を超える長さの行を出力しました</translation>
+    </message>
+    <message>
+        <source>it answered START with %1</source>
+        <translation>START に %1 と応答しました</translation>
+    </message>
+    <message>
+        <source>it answered RESTART with %1</source>
+        <translation>RESTART に %1 と応答しました</translation>
+    </message>
+    <message>
+        <source>it answered TAKEBACK with %1</source>
+        <translation>TAKEBACK に %1 と応答しました</translation>
+    </message>
+    <message>
+        <source>it reported an error instead of a move: %1</source>
+        <translation>着手の代わりにエラーを返しました：%1</translation>
+    </message>
+    <message>
+        <source>it answered %1, which is not a move</source>
+        <translation>%1 と応答しましたが、着手ではありません</translation>
+    </message>
+    <message>
+        <source>it answered %1, off its %2 by %2 board</source>
+        <translation>%1 と応答しましたが、自身の %2×%2 の盤の外です</translation>
+    </message>
+    <message>
+        <source>it answered %1, a cell already taken</source>
+        <translation>%1 と応答しましたが、すでに石のあるマスです</translation>
+    </message>
+    <message>
+        <source>it answered after %1 ms; %2 ms were allowed</source>
+        <translation>%1 ミリ秒後に応答しました（許容は %2 ミリ秒）</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s process ended</source>
+        <translation>エンジンのプロセスが終了しました</translation>
+    </message>
+    <message>
+        <source>it did not answer within the %1 ms allowed</source>
+        <translation>許容時間の %1 ミリ秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>it did not answer START within %1 ms</source>
+        <translation>%1 ミリ秒以内に START に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>it did not reply within %1 ms</source>
+        <translation>%1 ミリ秒以内に返答しませんでした</translation>
+    </message>
+    <message>
+        <source>the record does not start with a header such as &quot;Piskvorky 20x20, 11:11, 0&quot;</source>
+        <translation>棋譜が「Piskvorky 20x20, 11:11, 0」のようなヘッダーで始まっていません</translation>
+    </message>
+    <message>
+        <source>the header&apos;s last field, who moved first, must be 0 or 1</source>
+        <translation>ヘッダーの最後の項目（どちらが先手か）は 0 か 1 でなければなりません</translation>
+    </message>
+    <message>
+        <source>the board is %1x%2; a record&apos;s board has %3 to %4 cells a side</source>
+        <translation>盤が %1x%2 です。棋譜の盤の一辺は %3～%4 マスです</translation>
+    </message>
+    <message>
+        <source>the move %1 lies outside the %2x%3 board</source>
+        <translation>着手 %1 は %2x%3 の盤の外にあります</translation>
+    </message>
+    <message>
+        <source>a move after the game was won on line %1</source>
+        <translation>%1 行目で勝負がついた後に着手があります</translation>
+    </message>
+    <message>
+        <source>the cell %1 was already played on line %2</source>
+        <translation>マス %1 は %2 行目ですでに打たれています</translation>
+    </message>
+    <message>
+        <source>more than %1 moves</source>
+        <translation>手数が %1 手を超えています</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目：%2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, far more than any game record</source>
+        <translation>ファイルが %1 MiB を超えています。棋譜としては大きすぎます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move: a move is column,row,time in whole numbers</source>
+        <translation>「%1」は着手ではありません。着手は「列,行,時間」を整数で書きます</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
 </context>
 </TS>

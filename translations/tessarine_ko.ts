@@ -906,5 +906,109 @@ Your tournament&apos;s totals rank among the three best at the %2 level.</source
         <comment>animation speed</comment>
         <translation>보통</translation>
     </message>
+    <message>
+        <source>the game has grown past the largest board it plays on (%1 by %1)</source>
+        <translation>게임이 엔진이 둘 수 있는 가장 큰 판(%1×%1)보다 커졌습니다</translation>
+    </message>
+    <message>
+        <source>it takes no board large enough for this game (START %1: %2)</source>
+        <translation>이 게임을 담을 만큼 큰 판을 받아들이지 않습니다(START %1: %2)</translation>
+    </message>
+    <message>
+        <source>it wrote a line longer than %1 characters</source>
+        <translation>%1자보다 긴 줄을 출력했습니다</translation>
+    </message>
+    <message>
+        <source>it answered START with %1</source>
+        <translation>START에 %1(이)라고 응답했습니다</translation>
+    </message>
+    <message>
+        <source>it answered RESTART with %1</source>
+        <translation>RESTART에 %1(이)라고 응답했습니다</translation>
+    </message>
+    <message>
+        <source>it answered TAKEBACK with %1</source>
+        <translation>TAKEBACK에 %1(이)라고 응답했습니다</translation>
+    </message>
+    <message>
+        <source>it reported an error instead of a move: %1</source>
+        <translation>수 대신 오류를 보고했습니다: %1</translation>
+    </message>
+    <message>
+        <source>it answered %1, which is not a move</source>
+        <translation>%1(이)라고 응답했지만 수가 아닙니다</translation>
+    </message>
+    <message>
+        <source>it answered %1, off its %2 by %2 board</source>
+        <translation>%1(으)로 응답했지만 자신의 %2×%2 판을 벗어납니다</translation>
+    </message>
+    <message>
+        <source>it answered %1, a cell already taken</source>
+        <translation>%1(으)로 응답했지만 이미 돌이 놓인 칸입니다</translation>
+    </message>
+    <message>
+        <source>it answered after %1 ms; %2 ms were allowed</source>
+        <translation>%1 ms 후에 응답했습니다(허용 시간 %2 ms)</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s process ended</source>
+        <translation>엔진 프로세스가 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>it did not answer within the %1 ms allowed</source>
+        <translation>허용된 %1 ms 안에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>it did not answer START within %1 ms</source>
+        <translation>%1 ms 안에 START에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>it did not reply within %1 ms</source>
+        <translation>%1 ms 안에 회신하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the record does not start with a header such as &quot;Piskvorky 20x20, 11:11, 0&quot;</source>
+        <translation>기보가 &quot;Piskvorky 20x20, 11:11, 0&quot; 같은 헤더로 시작하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the header&apos;s last field, who moved first, must be 0 or 1</source>
+        <translation>헤더의 마지막 항목(누가 먼저 두었는지)은 0 또는 1이어야 합니다</translation>
+    </message>
+    <message>
+        <source>the board is %1x%2; a record&apos;s board has %3 to %4 cells a side</source>
+        <translation>판이 %1x%2입니다. 기보의 판은 한 변이 %3~%4칸이어야 합니다</translation>
+    </message>
+    <message>
+        <source>the move %1 lies outside the %2x%3 board</source>
+        <translation>수 %1이(가) %2x%3 판 밖에 있습니다</translation>
+    </message>
+    <message>
+        <source>a move after the game was won on line %1</source>
+        <translation>%1번째 줄에서 승부가 난 뒤에 둔 수입니다</translation>
+    </message>
+    <message>
+        <source>the cell %1 was already played on line %2</source>
+        <translation>%1 칸에는 이미 %2번째 줄에서 돌을 두었습니다</translation>
+    </message>
+    <message>
+        <source>more than %1 moves</source>
+        <translation>수가 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, far more than any game record</source>
+        <translation>파일이 %1 MiB보다 큽니다. 어떤 기보보다도 훨씬 큽니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move: a move is column,row,time in whole numbers</source>
+        <translation>&quot;%1&quot;은(는) 수가 아닙니다. 수는 열,행,시간을 정수로 적어야 합니다</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
 </context>
 </TS>

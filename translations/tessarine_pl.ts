@@ -906,5 +906,109 @@ Twoje wyniki turniejowe są wśród trzech najlepszych na poziomie %2.</translat
         <comment>animation speed</comment>
         <translation>Normalna</translation>
     </message>
+    <message>
+        <source>the game has grown past the largest board it plays on (%1 by %1)</source>
+        <translation>partia przerosła największą planszę, na jakiej gra silnik (%1 na %1)</translation>
+    </message>
+    <message>
+        <source>it takes no board large enough for this game (START %1: %2)</source>
+        <translation>nie przyjmuje żadnej planszy wystarczająco dużej dla tej partii (START %1: %2)</translation>
+    </message>
+    <message>
+        <source>it wrote a line longer than %1 characters</source>
+        <translation>wypisał wiersz dłuższy niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>it answered START with %1</source>
+        <translation>na START odpowiedział %1</translation>
+    </message>
+    <message>
+        <source>it answered RESTART with %1</source>
+        <translation>na RESTART odpowiedział %1</translation>
+    </message>
+    <message>
+        <source>it answered TAKEBACK with %1</source>
+        <translation>na TAKEBACK odpowiedział %1</translation>
+    </message>
+    <message>
+        <source>it reported an error instead of a move: %1</source>
+        <translation>zgłosił błąd zamiast ruchu: %1</translation>
+    </message>
+    <message>
+        <source>it answered %1, which is not a move</source>
+        <translation>odpowiedział %1, co nie jest ruchem</translation>
+    </message>
+    <message>
+        <source>it answered %1, off its %2 by %2 board</source>
+        <translation>odpowiedział %1, czyli poza swoją planszą %2 na %2</translation>
+    </message>
+    <message>
+        <source>it answered %1, a cell already taken</source>
+        <translation>odpowiedział %1, a to pole jest już zajęte</translation>
+    </message>
+    <message>
+        <source>it answered after %1 ms; %2 ms were allowed</source>
+        <translation>odpowiedział po %1 ms; dozwolone było %2 ms</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s process ended</source>
+        <translation>proces silnika zakończył się</translation>
+    </message>
+    <message>
+        <source>it did not answer within the %1 ms allowed</source>
+        <translation>nie odpowiedział w dozwolonym czasie %1 ms</translation>
+    </message>
+    <message>
+        <source>it did not answer START within %1 ms</source>
+        <translation>nie odpowiedział na START w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>it did not reply within %1 ms</source>
+        <translation>nie zareagował w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the record does not start with a header such as &quot;Piskvorky 20x20, 11:11, 0&quot;</source>
+        <translation>zapis nie zaczyna się nagłówkiem w rodzaju „Piskvorky 20x20, 11:11, 0”</translation>
+    </message>
+    <message>
+        <source>the header&apos;s last field, who moved first, must be 0 or 1</source>
+        <translation>ostatnie pole nagłówka, określające, kto zaczynał, musi mieć wartość 0 lub 1</translation>
+    </message>
+    <message>
+        <source>the board is %1x%2; a record&apos;s board has %3 to %4 cells a side</source>
+        <translation>plansza ma wymiary %1x%2; plansza w zapisie ma od %3 do %4 pól na bok</translation>
+    </message>
+    <message>
+        <source>the move %1 lies outside the %2x%3 board</source>
+        <translation>ruch %1 wypada poza planszę %2x%3</translation>
+    </message>
+    <message>
+        <source>a move after the game was won on line %1</source>
+        <translation>ruch po wygraniu partii w wierszu %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 was already played on line %2</source>
+        <translation>pole %1 zostało już zajęte w wierszu %2</translation>
+    </message>
+    <message>
+        <source>more than %1 moves</source>
+        <translation>ponad %1 ruchów</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, far more than any game record</source>
+        <translation>plik jest większy niż %1 MiB, o wiele więcej niż jakikolwiek zapis gry</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move: a move is column,row,time in whole numbers</source>
+        <translation>„%1” nie jest ruchem: ruch to kolumna,rząd,czas w liczbach całkowitych</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
 </context>
 </TS>

@@ -906,5 +906,109 @@ Your tournament&apos;s totals rank among the three best at the %2 level.</source
         <comment>animation speed</comment>
         <translation>Обычно</translation>
     </message>
+    <message>
+        <source>the game has grown past the largest board it plays on (%1 by %1)</source>
+        <translation>партия вышла за пределы самой большой доски, на которой играет движок (%1 на %1)</translation>
+    </message>
+    <message>
+        <source>it takes no board large enough for this game (START %1: %2)</source>
+        <translation>не принимает ни одной доски, достаточно большой для этой партии (START %1: %2)</translation>
+    </message>
+    <message>
+        <source>it wrote a line longer than %1 characters</source>
+        <translation>вывел строку длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>it answered START with %1</source>
+        <translation>на START ответил %1</translation>
+    </message>
+    <message>
+        <source>it answered RESTART with %1</source>
+        <translation>на RESTART ответил %1</translation>
+    </message>
+    <message>
+        <source>it answered TAKEBACK with %1</source>
+        <translation>на TAKEBACK ответил %1</translation>
+    </message>
+    <message>
+        <source>it reported an error instead of a move: %1</source>
+        <translation>сообщил об ошибке вместо хода: %1</translation>
+    </message>
+    <message>
+        <source>it answered %1, which is not a move</source>
+        <translation>ответил %1, а это не ход</translation>
+    </message>
+    <message>
+        <source>it answered %1, off its %2 by %2 board</source>
+        <translation>ответил %1 — за пределами своей доски %2 на %2</translation>
+    </message>
+    <message>
+        <source>it answered %1, a cell already taken</source>
+        <translation>ответил %1 — эта клетка уже занята</translation>
+    </message>
+    <message>
+        <source>it answered after %1 ms; %2 ms were allowed</source>
+        <translation>ответил через %1 мс; разрешалось %2 мс</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s process ended</source>
+        <translation>процесс движка завершился</translation>
+    </message>
+    <message>
+        <source>it did not answer within the %1 ms allowed</source>
+        <translation>не ответил за отведённые %1 мс</translation>
+    </message>
+    <message>
+        <source>it did not answer START within %1 ms</source>
+        <translation>не ответил на START за %1 мс</translation>
+    </message>
+    <message>
+        <source>it did not reply within %1 ms</source>
+        <translation>не отозвался за %1 мс</translation>
+    </message>
+    <message>
+        <source>the record does not start with a header such as &quot;Piskvorky 20x20, 11:11, 0&quot;</source>
+        <translation>запись не начинается с заголовка вида «Piskvorky 20x20, 11:11, 0»</translation>
+    </message>
+    <message>
+        <source>the header&apos;s last field, who moved first, must be 0 or 1</source>
+        <translation>последнее поле заголовка — кто ходил первым — должно быть 0 или 1</translation>
+    </message>
+    <message>
+        <source>the board is %1x%2; a record&apos;s board has %3 to %4 cells a side</source>
+        <translation>доска %1x%2; в записи сторона доски должна быть от %3 до %4 клеток</translation>
+    </message>
+    <message>
+        <source>the move %1 lies outside the %2x%3 board</source>
+        <translation>ход %1 лежит за пределами доски %2x%3</translation>
+    </message>
+    <message>
+        <source>a move after the game was won on line %1</source>
+        <translation>ход после того, как партия была выиграна в строке %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 was already played on line %2</source>
+        <translation>клетка %1 уже была занята в строке %2</translation>
+    </message>
+    <message>
+        <source>more than %1 moves</source>
+        <translation>больше %1 ходов</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, far more than any game record</source>
+        <translation>файл больше %1 МиБ — намного больше любой записи партии</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move: a move is column,row,time in whole numbers</source>
+        <translation>«%1» — не ход: ход записывается как столбец,ряд,время целыми числами</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
 </context>
 </TS>

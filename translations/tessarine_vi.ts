@@ -906,5 +906,109 @@ Thành tích giải đấu của bạn nằm trong ba kết quả tốt nhất �
         <comment>animation speed</comment>
         <translation>Vừa</translation>
     </message>
+    <message>
+        <source>the game has grown past the largest board it plays on (%1 by %1)</source>
+        <translation>ván cờ đã vượt quá bàn cờ lớn nhất mà engine chơi được (%1 x %1)</translation>
+    </message>
+    <message>
+        <source>it takes no board large enough for this game (START %1: %2)</source>
+        <translation>nó không nhận bàn cờ nào đủ lớn cho ván này (START %1: %2)</translation>
+    </message>
+    <message>
+        <source>it wrote a line longer than %1 characters</source>
+        <translation>nó đã ghi một dòng dài hơn %1 ký tự</translation>
+    </message>
+    <message>
+        <source>it answered START with %1</source>
+        <translation>nó trả lời START bằng %1</translation>
+    </message>
+    <message>
+        <source>it answered RESTART with %1</source>
+        <translation>nó trả lời RESTART bằng %1</translation>
+    </message>
+    <message>
+        <source>it answered TAKEBACK with %1</source>
+        <translation>nó trả lời TAKEBACK bằng %1</translation>
+    </message>
+    <message>
+        <source>it reported an error instead of a move: %1</source>
+        <translation>nó báo lỗi thay vì đưa ra nước đi: %1</translation>
+    </message>
+    <message>
+        <source>it answered %1, which is not a move</source>
+        <translation>nó trả lời %1, đó không phải nước đi</translation>
+    </message>
+    <message>
+        <source>it answered %1, off its %2 by %2 board</source>
+        <translation>nó trả lời %1, nằm ngoài bàn cờ %2 x %2 của nó</translation>
+    </message>
+    <message>
+        <source>it answered %1, a cell already taken</source>
+        <translation>nó trả lời %1, một ô đã có quân</translation>
+    </message>
+    <message>
+        <source>it answered after %1 ms; %2 ms were allowed</source>
+        <translation>nó trả lời sau %1 ms; chỉ cho phép %2 ms</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s process ended</source>
+        <translation>tiến trình của engine đã kết thúc</translation>
+    </message>
+    <message>
+        <source>it did not answer within the %1 ms allowed</source>
+        <translation>nó không trả lời trong %1 ms cho phép</translation>
+    </message>
+    <message>
+        <source>it did not answer START within %1 ms</source>
+        <translation>nó không trả lời START trong vòng %1 ms</translation>
+    </message>
+    <message>
+        <source>it did not reply within %1 ms</source>
+        <translation>nó không phản hồi trong vòng %1 ms</translation>
+    </message>
+    <message>
+        <source>the record does not start with a header such as &quot;Piskvorky 20x20, 11:11, 0&quot;</source>
+        <translation>bản ghi không bắt đầu bằng dòng tiêu đề như &quot;Piskvorky 20x20, 11:11, 0&quot;</translation>
+    </message>
+    <message>
+        <source>the header&apos;s last field, who moved first, must be 0 or 1</source>
+        <translation>trường cuối của dòng tiêu đề, cho biết ai đi trước, phải là 0 hoặc 1</translation>
+    </message>
+    <message>
+        <source>the board is %1x%2; a record&apos;s board has %3 to %4 cells a side</source>
+        <translation>bàn cờ là %1x%2; bàn cờ của bản ghi phải có từ %3 đến %4 ô mỗi cạnh</translation>
+    </message>
+    <message>
+        <source>the move %1 lies outside the %2x%3 board</source>
+        <translation>nước đi %1 nằm ngoài bàn cờ %2x%3</translation>
+    </message>
+    <message>
+        <source>a move after the game was won on line %1</source>
+        <translation>có nước đi sau khi ván cờ đã phân thắng bại ở dòng %1</translation>
+    </message>
+    <message>
+        <source>the cell %1 was already played on line %2</source>
+        <translation>ô %1 đã được đánh ở dòng %2</translation>
+    </message>
+    <message>
+        <source>more than %1 moves</source>
+        <translation>nhiều hơn %1 nước đi</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>dòng %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, far more than any game record</source>
+        <translation>tệp lớn hơn %1 MiB, lớn hơn nhiều so với bất kỳ bản ghi ván cờ nào</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move: a move is column,row,time in whole numbers</source>
+        <translation>&quot;%1&quot; không phải nước đi: nước đi có dạng cột,hàng,thời gian bằng số nguyên</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>tệp trống</translation>
+    </message>
 </context>
 </TS>

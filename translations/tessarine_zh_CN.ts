@@ -906,5 +906,109 @@ Your tournament&apos;s totals rank among the three best at the %2 level.</source
         <comment>animation speed</comment>
         <translation>中等</translation>
     </message>
+    <message>
+        <source>the game has grown past the largest board it plays on (%1 by %1)</source>
+        <translation>棋局已超出引擎能下的最大棋盘（%1×%1）</translation>
+    </message>
+    <message>
+        <source>it takes no board large enough for this game (START %1: %2)</source>
+        <translation>它不接受任何足以容纳本局的棋盘（START %1: %2）</translation>
+    </message>
+    <message>
+        <source>it wrote a line longer than %1 characters</source>
+        <translation>它输出了一行超过 %1 个字符的内容</translation>
+    </message>
+    <message>
+        <source>it answered START with %1</source>
+        <translation>它对 START 的回应是 %1</translation>
+    </message>
+    <message>
+        <source>it answered RESTART with %1</source>
+        <translation>它对 RESTART 的回应是 %1</translation>
+    </message>
+    <message>
+        <source>it answered TAKEBACK with %1</source>
+        <translation>它对 TAKEBACK 的回应是 %1</translation>
+    </message>
+    <message>
+        <source>it reported an error instead of a move: %1</source>
+        <translation>它报告了错误，而不是给出着法：%1</translation>
+    </message>
+    <message>
+        <source>it answered %1, which is not a move</source>
+        <translation>它回应了 %1，这不是着法</translation>
+    </message>
+    <message>
+        <source>it answered %1, off its %2 by %2 board</source>
+        <translation>它回应了 %1，超出了它的 %2×%2 棋盘</translation>
+    </message>
+    <message>
+        <source>it answered %1, a cell already taken</source>
+        <translation>它回应了 %1，该格已被占用</translation>
+    </message>
+    <message>
+        <source>it answered after %1 ms; %2 ms were allowed</source>
+        <translation>它在 %1 毫秒后才回应；允许的时间为 %2 毫秒</translation>
+    </message>
+    <message>
+        <source>the engine&apos;s process ended</source>
+        <translation>引擎进程已结束</translation>
+    </message>
+    <message>
+        <source>it did not answer within the %1 ms allowed</source>
+        <translation>它没有在允许的 %1 毫秒内回应</translation>
+    </message>
+    <message>
+        <source>it did not answer START within %1 ms</source>
+        <translation>它没有在 %1 毫秒内回应 START</translation>
+    </message>
+    <message>
+        <source>it did not reply within %1 ms</source>
+        <translation>它没有在 %1 毫秒内答复</translation>
+    </message>
+    <message>
+        <source>the record does not start with a header such as &quot;Piskvorky 20x20, 11:11, 0&quot;</source>
+        <translation>棋谱没有以“Piskvorky 20x20, 11:11, 0”这样的文件头开始</translation>
+    </message>
+    <message>
+        <source>the header&apos;s last field, who moved first, must be 0 or 1</source>
+        <translation>文件头的最后一个字段（谁先走）必须是 0 或 1</translation>
+    </message>
+    <message>
+        <source>the board is %1x%2; a record&apos;s board has %3 to %4 cells a side</source>
+        <translation>棋盘为 %1x%2；棋谱的棋盘每边须为 %3 到 %4 格</translation>
+    </message>
+    <message>
+        <source>the move %1 lies outside the %2x%3 board</source>
+        <translation>着法 %1 位于 %2x%3 棋盘之外</translation>
+    </message>
+    <message>
+        <source>a move after the game was won on line %1</source>
+        <translation>棋局已在第 %1 行分出胜负，之后仍有着法</translation>
+    </message>
+    <message>
+        <source>the cell %1 was already played on line %2</source>
+        <translation>格子 %1 已在第 %2 行下过</translation>
+    </message>
+    <message>
+        <source>more than %1 moves</source>
+        <translation>超过 %1 步</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, far more than any game record</source>
+        <translation>文件大于 %1 MiB，远超任何棋谱的大小</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a move: a move is column,row,time in whole numbers</source>
+        <translation>“%1”不是着法：着法应为以整数表示的 列,行,时间</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "board/cell_value.h"
 #include "engine/engine_reply.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::engine {
 
@@ -29,6 +30,24 @@ std::string quoted(std::string_view line) {
     constexpr std::size_t kShown = 60;
     std::string text = "\"" + std::string(line.substr(0, kShown));
     return text + (line.size() > kShown ? "...\"" : "\"");
+}
+
+// Why the engine is given up, in the player's language: made when it fails, once the front end
+// has installed its translator.
+std::string failureText(const char* english, std::initializer_list<std::string> values = {}) {
+    return fillText(shownText(english), values);
+}
+
+// The same with the engine's line, quoted, in the only place.
+std::string quoting(const char* english, std::string_view said) {
+    return failureText(english, {quoted(said)});
+}
+
+// RESTART and TAKEBACK are answered with OK or an error, nothing else.
+std::string strangeAnswerTo(bool restart, std::string_view said) {
+    return quoting(restart ? SHOWN_TEXT("Tessarine", "it answered RESTART with %1")
+                           : SHOWN_TEXT("Tessarine", "it answered TAKEBACK with %1"),
+                   said);
 }
 
 }  // namespace
@@ -104,8 +123,10 @@ void EngineDriver::startBoard(const std::vector<board::Move>& moves, std::uint32
     const std::int32_t extent = extentOf(moves);
     if (extent > m_largestSize) {
         const std::string largest = std::to_string(m_largestSize);
-        fail("the game has grown past the largest board it plays on (" + largest + " by " +
-             largest + ")");
+        fail(failureText(SHOWN_TEXT("Tessarine",
+                                    "the game has grown past the largest board "
+                                    "it plays on (%1 by %1)"),
+                         {largest}));
         return;
     }
     const std::int32_t size =
@@ -141,8 +162,9 @@ void EngineDriver::startRefused(const std::string& reason, std::uint32_t now) {
     std::int32_t next = refused > kPreferredSize ? std::max(kPreferredSize, extent) : refused - 1;
     next = std::min(next, refused - 1);
     if (next < std::max(extent, kSmallestSize)) {
-        fail("it takes no board large enough for this game (START " + std::to_string(refused) +
-             ": " + quoted(reason) + ")");
+        fail(failureText(
+            SHOWN_TEXT("Tessarine", "it takes no board large enough for this game (START %1: %2)"),
+            {std::to_string(refused), quoted(reason)}));
         return;
     }
     m_proposed = boardAround(m_startMoves, next);
@@ -216,8 +238,8 @@ void EngineDriver::lineArrived(const EngineLine& line, std::uint32_t now) {
     }
     if (line.truncated) {
         if (waiting()) {
-            fail("it wrote a line longer than " + std::to_string(LineReader::kMaxLine) +
-                 " characters");
+            fail(failureText(SHOWN_TEXT("Tessarine", "it wrote a line longer than %1 characters"),
+                             {std::to_string(LineReader::kMaxLine)}));
         }
         return;
     }
@@ -229,7 +251,7 @@ void EngineDriver::lineArrived(const EngineLine& line, std::uint32_t now) {
             } else if (reply.kind == ReplyKind::Error) {
                 startRefused(reply.text, now);
             } else {
-                fail("it answered START with " + quoted(line.text));
+                fail(quoting(SHOWN_TEXT("Tessarine", "it answered START with %1"), line.text));
             }
             return;
         case Phase::AwaitingOk:
@@ -242,9 +264,7 @@ void EngineDriver::lineArrived(const EngineLine& line, std::uint32_t now) {
             } else if (reply.kind == ReplyKind::Error || reply.kind == ReplyKind::Unknown) {
                 (m_okFor == OkFor::Restart ? m_restartTaken : m_takebackTaken) = false;
             } else {
-                fail(std::string("it answered ") +
-                     (m_okFor == OkFor::Restart ? "RESTART" : "TAKEBACK") + " with " +
-                     quoted(line.text));
+                fail(strangeAnswerTo(m_okFor == OkFor::Restart, line.text));
                 return;
             }
             m_phase = Phase::Ready;
@@ -261,9 +281,11 @@ void EngineDriver::lineArrived(const EngineLine& line, std::uint32_t now) {
             if (reply.kind == ReplyKind::Move) {
                 moveArrived(reply.x, reply.y, now);
             } else if (reply.kind == ReplyKind::Error) {
-                fail("it reported an error instead of a move: " + quoted(reply.text));
+                fail(quoting(SHOWN_TEXT("Tessarine", "it reported an error instead of a move: %1"),
+                             reply.text));
             } else {
-                fail("it answered " + quoted(line.text) + ", which is not a move");
+                fail(quoting(SHOWN_TEXT("Tessarine", "it answered %1, which is not a move"),
+                             line.text));
             }
             return;
         default:
@@ -278,17 +300,18 @@ void EngineDriver::moveArrived(std::int32_t x, std::int32_t y, std::uint32_t now
     const std::optional<board::Move> cell = m_board.fromEngine(x, y);
     if (!cell) {
         const std::string size = std::to_string(m_board.size);
-        fail("it answered " + where + ", off its " + size + " by " + size + " board");
+        fail(failureText(SHOWN_TEXT("Tessarine", "it answered %1, off its %2 by %2 board"),
+                         {where, size}));
         return;
     }
     const std::vector<board::Move>& moves = m_thinking->moves;
     if (std::find(moves.begin(), moves.end(), *cell) != moves.end()) {
-        fail("it answered " + where + ", a cell already taken");
+        fail(failureText(SHOWN_TEXT("Tessarine", "it answered %1, a cell already taken"), {where}));
         return;
     }
     if (passed(now, m_deadline)) {
-        fail("it answered after " + std::to_string(now - m_thinkingSince) + " ms; " +
-             std::to_string(m_allowance) + " ms were allowed");
+        fail(failureText(SHOWN_TEXT("Tessarine", "it answered after %1 ms; %2 ms were allowed"),
+                         {std::to_string(now - m_thinkingSince), std::to_string(m_allowance)}));
         return;
     }
     m_spentMs += now - m_thinkingSince;
@@ -304,7 +327,7 @@ void EngineDriver::moveArrived(std::int32_t x, std::int32_t y, std::uint32_t now
 
 void EngineDriver::ended(std::uint32_t) {
     if (m_phase != Phase::Failed && m_phase != Phase::Closed) {
-        fail("the engine's process ended");
+        fail(failureText(SHOWN_TEXT("Tessarine", "the engine's process ended")));
     }
 }
 
@@ -314,13 +337,16 @@ void EngineDriver::tick(std::uint32_t now) {
     }
     switch (m_phase) {
         case Phase::Thinking:
-            fail("it did not answer within the " + std::to_string(m_allowance) + " ms allowed");
+            fail(failureText(SHOWN_TEXT("Tessarine", "it did not answer within the %1 ms allowed"),
+                             {std::to_string(m_allowance)}));
             return;
         case Phase::Starting:
-            fail("it did not answer START within " + std::to_string(m_allowance) + " ms");
+            fail(failureText(SHOWN_TEXT("Tessarine", "it did not answer START within %1 ms"),
+                             {std::to_string(m_allowance)}));
             return;
         default:
-            fail("it did not reply within " + std::to_string(m_allowance) + " ms");
+            fail(failureText(SHOWN_TEXT("Tessarine", "it did not reply within %1 ms"),
+                             {std::to_string(m_allowance)}));
             return;
     }
 }

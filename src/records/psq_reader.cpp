@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board/victory.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::records {
 
@@ -64,7 +65,9 @@ std::vector<std::string_view> fields(std::string_view text, char separator) {
 
 // The header: a name, the size "WIDTHxHEIGHT", and optionally ", LEVEL1:LEVEL2, FIRST".
 std::optional<PsqBoard> header(std::string_view line, std::string& why) {
-    why = "the record does not start with a header such as \"Piskvorky 20x20, 11:11, 0\"";
+    why = shownText(SHOWN_TEXT(
+        "Tessarine",
+        "the record does not start with a header such as \"Piskvorky 20x20, 11:11, 0\""));
     line = trimmed(line);
     const auto space = line.find_first_of(" \t");
     if (space == 0 || space == std::string_view::npos) {
@@ -90,15 +93,18 @@ std::optional<PsqBoard> header(std::string_view line, std::string& why) {
             return std::nullopt;
         }
         if (*first != 0 && *first != 1) {
-            why = "the header's last field, who moved first, must be 0 or 1";
+            why = shownText(SHOWN_TEXT("Tessarine",
+                                       "the header's last field, who moved first, must be 0 or 1"));
             return std::nullopt;
         }
     }
     if (*width < kSmallestReadBoard || *width > kLargestReadBoard || *height < kSmallestReadBoard ||
         *height > kLargestReadBoard) {
-        why = "the board is " + std::to_string(*width) + "x" + std::to_string(*height) +
-              "; a record's board has " + std::to_string(kSmallestReadBoard) + " to " +
-              std::to_string(kLargestReadBoard) + " cells a side";
+        why = fillText(shownText(SHOWN_TEXT("Tessarine",
+                                            "the board is %1x%2; a record's board has %3 to %4 "
+                                            "cells a side")),
+                       {std::to_string(*width), std::to_string(*height),
+                        std::to_string(kSmallestReadBoard), std::to_string(kLargestReadBoard)});
         return std::nullopt;
     }
     return PsqBoard{*width, *height};
@@ -169,21 +175,26 @@ public:
     // Plays the move of line `lineNumber`, or tells why it cannot be played.
     std::optional<std::string> play(PsqCell cell, std::int32_t lineNumber) {
         if (!game.board.contains(cell)) {
-            return "the move " + cellText(cell) + " lies outside the " +
-                   std::to_string(game.board.width) + "x" + std::to_string(game.board.height) +
-                   " board";
+            return fillText(
+                shownText(SHOWN_TEXT("Tessarine", "the move %1 lies outside the %2x%3 board")),
+                {cellText(cell), std::to_string(game.board.width),
+                 std::to_string(game.board.height)});
         }
         if (m_wonOn != 0) {
-            return "a move after the game was won on line " + std::to_string(m_wonOn);
+            return fillText(
+                shownText(SHOWN_TEXT("Tessarine", "a move after the game was won on line %1")),
+                {std::to_string(m_wonOn)});
         }
         std::int32_t& taken = m_takenOn[static_cast<std::size_t>(cell.row - 1) * game.board.width +
                                         static_cast<std::size_t>(cell.column - 1)];
         if (taken != 0) {
-            return "the cell " + cellText(cell) + " was already played on line " +
-                   std::to_string(taken);
+            return fillText(
+                shownText(SHOWN_TEXT("Tessarine", "the cell %1 was already played on line %2")),
+                {cellText(cell), std::to_string(taken)});
         }
         if (static_cast<std::int32_t>(game.moves.size()) == kMaxRecordMoves) {
-            return "more than " + std::to_string(kMaxRecordMoves) + " moves";
+            return fillText(shownText(SHOWN_TEXT("Tessarine", "more than %1 moves")),
+                            {std::to_string(kMaxRecordMoves)});
         }
         taken = lineNumber;
 
@@ -211,13 +222,17 @@ private:
 }  // namespace
 
 std::string PsqProblem::text() const {
-    return line > 0 ? "line " + std::to_string(line) + ": " + what : what;
+    return line > 0 ? fillText(shownText(SHOWN_TEXT("Tessarine", "line %1: %2")),
+                               {std::to_string(line), what})
+                    : what;
 }
 
 PsqReadResult readPsq(std::string_view text) {
     if (text.size() > kMaxRecordBytes) {
-        return refused(0, "the file is larger than " + std::to_string(kMaxRecordBytes >> 20) +
-                              " MiB, far more than any game record");
+        return refused(0, fillText(shownText(SHOWN_TEXT("Tessarine",
+                                                        "the file is larger than %1 MiB, far more "
+                                                        "than any game record")),
+                                   {std::to_string(kMaxRecordBytes >> 20)}));
     }
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
@@ -253,16 +268,18 @@ PsqReadResult readPsq(std::string_view text) {
         }
         const std::optional<PsqCell> cell = moveLineCell(line, moveLine);
         if (!cell) {
-            return refused(lineNumber, "\"" + std::string(line) +
-                                           "\" is not a move: a move is column,row,time in "
-                                           "whole numbers");
+            return refused(lineNumber,
+                           fillText(shownText(SHOWN_TEXT("Tessarine",
+                                                         "\"%1\" is not a move: a move is "
+                                                         "column,row,time in whole numbers")),
+                                    {std::string(line)}));
         }
         if (std::optional<std::string> why = replay->play(*cell, lineNumber)) {
             return refused(lineNumber, std::move(*why));
         }
     }
     if (lineNumber == 0) {
-        return refused(1, "the file is empty");
+        return refused(1, shownText(SHOWN_TEXT("Tessarine", "the file is empty")));
     }
     return {std::move(replay->game), {}};
 }
