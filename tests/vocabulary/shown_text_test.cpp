@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/internet_controls.h"
+#include "records/psq_reader.h"
 
 namespace tessarine {
 namespace {
@@ -36,6 +37,12 @@ std::string toGerman(const char* english) {
     if (std::strcmp(english, "unknown") == 0) {
         return "unbekannt";
     }
+    if (std::strcmp(english, "line %1: %2") == 0) {
+        return "Zeile %1: %2";
+    }
+    if (std::strcmp(english, "the file is empty") == 0) {
+        return "Die Datei ist leer";
+    }
     return english;
 }
 
@@ -44,8 +51,11 @@ TEST(ShownText, CoreTextsFollowTheInstalledTranslatorAndStayEnglishWithout) {
     setTextTranslator(&toGerman);
     EXPECT_EQ(net::addressLines({"192.0.2.7", {}}).first, "Ihre IP-Adresse ist 192.0.2.7");
     EXPECT_EQ(net::addressLines({}).first, "Ihre IP-Adresse ist unbekannt");
+    // A reason is put together when the problem is found, in the language of that moment.
+    EXPECT_EQ(records::readPsq("").problem.text(), "Zeile 1: Die Datei ist leer");
     setTextTranslator(nullptr);
     EXPECT_EQ(net::addressLines({"192.0.2.7", {}}).first, "Your IP address is 192.0.2.7");
+    EXPECT_EQ(records::readPsq("").problem.text(), "line 1: the file is empty");
 }
 
 }  // namespace
