@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](const board::Board& board, board::Side, ai::SkillLevel, const ai::GameProgress&,
            ai::RandomSource&, board::WinRule) { return firstEmpty(board); },
         program,
-        [](const board::Board& board, board::Side, board::WinRule, std::chrono::milliseconds) {
+        [](const board::Board& board, board::Side, board::WinRule, pbrain::MoveTime) {
             search::SearchReport report;
             report.move = firstEmpty(board);
             return report;
