@@ -278,6 +278,10 @@ Zkusit vybrat jiný?</translation>
         <translation>IPv6: %1</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <source>unknown</source>
         <translation>neznámá</translation>
     </message>

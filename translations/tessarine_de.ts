@@ -278,6 +278,10 @@ Einen anderen wählen?</translation>
         <translation>IPv6: %1</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>

@@ -278,6 +278,10 @@ Try to choose another ?</source>
         <translation>IPv6: %1</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
         <source>unknown</source>
         <translation>알 수 없음</translation>
     </message>

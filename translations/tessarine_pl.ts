@@ -278,6 +278,10 @@ Wybrać inną?</translation>
         <translation>IPv6: %1</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <source>unknown</source>
         <translation>nieznany</translation>
     </message>

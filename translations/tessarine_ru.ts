@@ -278,6 +278,10 @@ Try to choose another ?</source>
         <translation>IPv6: %1</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
         <source>unknown</source>
         <translation>неизвестен</translation>
     </message>

@@ -6,6 +6,7 @@
 
 #include "ui/options_controls.h"
 #include "ui/skin_family.h"
+#include "vocabulary/shown_text.h"
 
 namespace tessarine::ui {
 
@@ -164,9 +165,10 @@ std::string OptionsDialogState::skinText() const {
 std::vector<std::string> OptionsDialogState::masterTimeTexts() {
     std::vector<std::string> texts;
     for (const std::uint32_t ms : game::kMasterMoveTimes) {
-        texts.push_back(ms % 1000 == 0 ? std::to_string(ms / 1000) + " s"
-                                       : std::to_string(ms / 1000) + '.' +
-                                             std::to_string(ms % 1000 / 100) + " s");
+        const std::string seconds =
+            ms % 1000 == 0 ? std::to_string(ms / 1000)
+                           : std::to_string(ms / 1000) + '.' + std::to_string(ms % 1000 / 100);
+        texts.push_back(fillText(shownText(SHOWN_TEXT("Tessarine", "%1 s")), {seconds}));
     }
     return texts;
 }
