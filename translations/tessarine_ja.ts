@@ -803,7 +803,7 @@ Your tournament&apos;s totals rank among the three best at the %2 level.</source
     </message>
     <message>
         <source>Computer Skill</source>
-        <translation>コンピューターの強さ</translation>
+        <translation>CPU の強さ</translation>
     </message>
     <message>
         <source>Master</source>
