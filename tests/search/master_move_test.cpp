@@ -157,10 +157,11 @@ TEST(MasterMove, FixedDepthResultsRepeatExactly) {
                               {{1, 0}, {0, 1}, {-1, 0}, {1, -1}, {2, 2}, {-1, -2}}};
     const SearchReport first = searchAt(middleGame, Side::X, board::WinRule::FiveOrMore, 3);
     const SearchReport again = searchAt(middleGame, Side::X, board::WinRule::FiveOrMore, 3);
-    // A clock that never runs out does not change what a fixed depth finds.
-    const SearchReport timed =
-        chooseMasterMove(boardOf(middleGame), Side::X, board::WinRule::FiveOrMore,
-                         {std::chrono::milliseconds(60000), 3});
+    // A clock that never runs out does not change what a fixed depth finds. Ten minutes, so
+    // that the root's threat searches, which may take a quarter of it, never reach it even in a
+    // sanitizer build on a busy machine (a minute's quarter was reached there).
+    const SearchReport timed = chooseMasterMove(
+        boardOf(middleGame), Side::X, board::WinRule::FiveOrMore, {std::chrono::minutes(10), 3});
     for (const SearchReport& other : {again, timed}) {
         EXPECT_EQ(other.move, first.move);
         EXPECT_EQ(other.score, first.score);
