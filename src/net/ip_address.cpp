@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "net/hex_digit.h"
+
 namespace tessarine::net {
 
 namespace {
@@ -20,19 +22,6 @@ std::string_view trimBlanks(std::string_view text) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c) {
-    if (isDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 std::optional<std::array<std::uint8_t, 4>> parseDotted(std::string_view text) {
@@ -87,7 +76,7 @@ std::optional<std::size_t> parseGroups(std::string_view text, bool dottedEnd, Gr
         }
         int value = 0;
         for (const char c : group) {
-            const int digit = hexValue(c);
+            const int digit = hexDigitValue(c);
             if (digit < 0) {
                 return std::nullopt;
             }

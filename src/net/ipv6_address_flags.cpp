@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "net/hex_digit.h"
+
 namespace tessarine::net {
 
 namespace {
@@ -21,17 +23,11 @@ std::optional<unsigned> hexNumber(std::string_view text) {
     }
     unsigned value = 0;
     for (const char c : text) {
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        } else {
+        const int digit = hexDigitValue(c);
+        if (digit < 0) {
             return std::nullopt;
         }
-        value = value * 16 + digit;
+        value = value * 16 + static_cast<unsigned>(digit);
     }
     return value;
 }
