@@ -160,7 +160,7 @@ void incrementalUpdate(benchmark::State& state, const Position& position) {
     for (auto _ : state) {
         board.place(cells[next], static_cast<int>(next % 2));
         board.undo();
-        benchmark::DoNotOptimize(board.evaluation(0));
+        benchmark::DoNotOptimize(board.balance(0));
         next = (next + 1) % cells.size();
     }
 }

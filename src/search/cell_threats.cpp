@@ -18,60 +18,18 @@ constexpr std::array<std::int32_t, kPatternCount> kLineWorth = {
     8000,  // Five
 };
 
-// The evaluation's worth of an empty cell, by what a stone of each side would make there: for
-// the side to move (a gain) and for its opponent (a loss). They were fitted by logistic
-// regression to a stronger engine's judgement of about 7 000 positions from 700 games, then
-// taken halfway back towards the earlier hand-set values: the search played worse with the
-// fit alone. The fit weighs both sides' shapes about alike; the earlier values counted the
-// side to move's 70% higher, and the halfway values keep part of that lead.
-constexpr std::array<std::int32_t, kPatternCount> kOwnLineValue = {
+constexpr std::array<std::int32_t, kPatternCount> kLineValue = {
     0,    // None
     0,    // Block1
     0,    // Flex1
-    15,   // Block2
-    44,   // Flex2
-    114,  // Block3
-    284,  // Flex3
-    428,  // Block4
-    340,  // Flex4
-    0,    // Five: settled by the search before any evaluation
+    6,    // Block2
+    20,   // Flex2
+    25,   // Block3
+    70,   // Flex3
+    80,   // Block4
+    200,  // Flex4
+    400,  // Five
 };
-constexpr std::array<std::int32_t, kPatternCount> kOtherLineValue = {
-    0,    // None
-    0,    // Block1
-    0,    // Flex1
-    12,   // Block2
-    32,   // Flex2
-    92,   // Block3
-    242,  // Flex3
-    392,  // Block4
-    504,  // Flex4
-    0,    // Five
-};
-
-// A cell whose two strongest lines would grow together into a double threat next: more than
-// the two lines apart. By the two patterns, the stronger first.
-struct PairValue {
-    Pattern first;
-    Pattern second;
-    std::int32_t own;
-    std::int32_t other;
-};
-constexpr std::array<PairValue, 7> kPairValues = {{
-    {Pattern::Flex2, Pattern::Flex2, 94, 85},
-    {Pattern::Block3, Pattern::Flex2, 91, 74},
-    {Pattern::Block3, Pattern::Block3, 36, 86},
-    {Pattern::Flex3, Pattern::Flex2, 194, 210},
-    {Pattern::Flex3, Pattern::Block3, 38, 76},
-    {Pattern::Block4, Pattern::Flex2, 129, 168},
-    {Pattern::Block4, Pattern::Block3, 40, 19},
-}};
-
-// The opponent's cells that would make a winning combination cost the side to move more than
-// their lines alone: it must block them or outpace them.
-constexpr std::int32_t kOtherFourThreeValue = 185;
-constexpr std::int32_t kOtherDoubleThreeValue = 132;
-constexpr std::int32_t kOtherOpenFourValue = 170;
 
 }  // namespace
 
@@ -79,25 +37,14 @@ CellThreats::CellThreats() {
     for (int set = 0; set < kPatternSets; ++set) {
         int counts[kPatternCount] = {};
         std::int32_t worth = 0;
-        std::int32_t own = 0;
-        std::int32_t other = 0;
-        Pattern strongest = Pattern::None;
-        Pattern second = Pattern::None;
+        std::int32_t value = 0;
         int rest = set;
         for (int line = 0; line < 4; ++line) {
             const int pattern = rest % kPatternCount;
             rest /= kPatternCount;
             ++counts[pattern];
             worth += kLineWorth[static_cast<std::size_t>(pattern)];
-            own += kOwnLineValue[static_cast<std::size_t>(pattern)];
-            other += kOtherLineValue[static_cast<std::size_t>(pattern)];
-            const auto shape = static_cast<Pattern>(pattern);
-            if (shape > strongest) {
-                second = strongest;
-                strongest = shape;
-            } else if (shape > second) {
-                second = shape;
-            }
+            value += kLineValue[static_cast<std::size_t>(pattern)];
         }
         const int fives = counts[static_cast<int>(Pattern::Five)];
         const int openFours = counts[static_cast<int>(Pattern::Flex4)];
@@ -122,21 +69,7 @@ CellThreats::CellThreats() {
         }
         m_threat[static_cast<std::size_t>(set)] = threat;
         m_worth[static_cast<std::size_t>(set)] = worth;
-        for (const PairValue& pair : kPairValues) {
-            if (pair.first == strongest && pair.second == second) {
-                own += pair.own;
-                other += pair.other;
-            }
-        }
-        if (threat == Threat::FourThree) {
-            other += kOtherFourThreeValue;
-        } else if (threat == Threat::DoubleThree) {
-            other += kOtherDoubleThreeValue;
-        } else if (threat == Threat::OpenFour) {
-            other += kOtherOpenFourValue;
-        }
-        m_ownValue[static_cast<std::size_t>(set)] = own;
-        m_otherValue[static_cast<std::size_t>(set)] = other;
+        m_value[static_cast<std::size_t>(set)] = value;
         m_four[static_cast<std::size_t>(set)] = fives + openFours + fours > 0;
         m_openThree[static_cast<std::size_t>(set)] = threes > 0;
     }

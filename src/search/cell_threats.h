@@ -40,12 +40,10 @@ public:
     // that wins. Orders the moves, for both sides (taking a cell the opponent wants is a
     // defence).
     std::int32_t worth(PatternSet set) const { return m_worth[set]; }
-    // What the cell adds to the prospects of the side to move in a quiet position, when the set
-    // is that side's, and what it takes from them, when the set is its opponent's; summed over
-    // the empty cells for the evaluation. Flatter than the worth: a threat the opponent is
-    // about to block counts for less than its urgency.
-    std::int32_t ownValue(PatternSet set) const { return m_ownValue[set]; }
-    std::int32_t otherValue(PatternSet set) const { return m_otherValue[set]; }
+    // What the cell adds to the side's prospects in a quiet position, summed over the empty
+    // cells for the evaluation. Flatter than the worth: a threat the opponent is about to
+    // block counts for less than its urgency.
+    std::int32_t value(PatternSet set) const { return m_value[set]; }
     // Whether the side has a four or better along at least one line here.
     bool makesFour(PatternSet set) const { return m_four[set]; }
     // Whether the side makes an open three along at least one line here.
@@ -56,8 +54,7 @@ public:
 private:
     std::array<Threat, kPatternSets> m_threat{};
     std::array<std::int32_t, kPatternSets> m_worth{};
-    std::array<std::int32_t, kPatternSets> m_ownValue{};
-    std::array<std::int32_t, kPatternSets> m_otherValue{};
+    std::array<std::int32_t, kPatternSets> m_value{};
     std::array<bool, kPatternSets> m_four{};
     std::array<bool, kPatternSets> m_openThree{};
 };

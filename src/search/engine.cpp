@@ -27,8 +27,10 @@ constexpr int kDeepReduceAfter = 8;
 constexpr int kDeepReduceDepth = 6;
 // How many plies past the depth the search follows the defences to an open three.
 constexpr int kThreatPlies = 4;
-// What playing next is worth in itself, beyond the cells' values.
-constexpr int kToMoveBonus = 12;
+// The side to move's prospects count this much (in percent) above the opponent's: it plays
+// first, so its threats come true while the opponent's get blocked. Without it the
+// evaluation swings from ply to ply in favour of whoever moved last.
+constexpr int kTempoPercent = 70;
 // What a leaf adds for a winning combination the side to move can play, see leafScore.
 constexpr int kFourThreeBonus = 4000;
 constexpr int kDoubleThreeBonus = 2000;
@@ -70,8 +72,9 @@ std::uint64_t Engine::positionKey(int side) const {
 }
 
 int Engine::evaluate(int side) const {
-    return std::clamp(m_board->evaluation(side) + kToMoveBonus, -kWinThreshold / 2,
-                      kWinThreshold / 2);
+    const std::int32_t balance =
+        m_board->balance(side) + m_board->total(side) * kTempoPercent / 100;
+    return std::clamp(balance, -kWinThreshold / 2, kWinThreshold / 2);
 }
 
 int Engine::leafScore(const ThreatScan& threats, int side) const {

@@ -190,21 +190,16 @@ void SearchBoard::refreshLine(int index, int line) {
             lines[side] = fresh;
             PatternSet& set =
                 m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
-            const std::int32_t ownBefore = m_threats->ownValue(set);
-            const std::int32_t otherBefore = m_threats->otherValue(set);
+            const std::int32_t before = m_threats->value(set);
             set = static_cast<PatternSet>(set + change * kPlace[static_cast<std::size_t>(line)]);
-            m_ownTotal[static_cast<std::size_t>(side)] += m_threats->ownValue(set) - ownBefore;
-            m_otherTotal[static_cast<std::size_t>(side)] +=
-                m_threats->otherValue(set) - otherBefore;
+            m_total[static_cast<std::size_t>(side)] += m_threats->value(set) - before;
         }
     }
 }
 
 void SearchBoard::account(int index, int sign) {
     for (int side = 0; side < 2; ++side) {
-        const PatternSet set = patternSet(index, side);
-        m_ownTotal[static_cast<std::size_t>(side)] += sign * m_threats->ownValue(set);
-        m_otherTotal[static_cast<std::size_t>(side)] += sign * m_threats->otherValue(set);
+        m_total[static_cast<std::size_t>(side)] += sign * m_threats->value(patternSet(index, side));
     }
 }
 

@@ -78,12 +78,14 @@ public:
     // The same set computed from the cells alone, for checking the kept one.
     PatternSet patternSetFromScratch(int index, int side) const;
 
-    // The quiet evaluation for `side` to move: its own value over all empty cells of the
-    // window, less what the opponent's cells take from it.
-    std::int32_t evaluation(int side) const {
-        return m_ownTotal[static_cast<std::size_t>(side)] -
-               m_otherTotal[static_cast<std::size_t>(1 - side)];
+    // The side's total value over all empty cells of the window minus the other side's.
+    std::int32_t balance(int side) const {
+        return m_total[static_cast<std::size_t>(side)] -
+               m_total[static_cast<std::size_t>(1 - side)];
     }
+    // The side's total value over all empty cells of the window.
+    // The side's total value over all empty cells of the window.
+    std::int32_t total(int side) const { return m_total[static_cast<std::size_t>(side)]; }
     std::uint64_t hash() const { return m_hash; }
 
 private:
@@ -110,9 +112,7 @@ private:
     std::vector<std::uint8_t> m_near;
     std::vector<int> m_window;
     std::array<std::vector<std::uint64_t>, 2> m_zobrist;
-    // Per side, its cells' values as the side to move and as the opponent.
-    std::array<std::int32_t, 2> m_ownTotal{};
-    std::array<std::int32_t, 2> m_otherTotal{};
+    std::array<std::int32_t, 2> m_total{};
     std::uint64_t m_hash = 0;
     std::vector<int> m_history;
     // The near-stones rectangle before each placed stone, and now.

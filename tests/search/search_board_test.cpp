@@ -16,8 +16,7 @@ using board::CellValue;
 
 void expectMatchesScratch(const SearchBoard& board) {
     const CellThreats& threats = CellThreats::instance();
-    std::int32_t ownTotals[2] = {0, 0};
-    std::int32_t otherTotals[2] = {0, 0};
+    std::int32_t totals[2] = {0, 0};
     for (const int index : board.windowCells()) {
         if (!board.isEmpty(index)) {
             continue;
@@ -27,12 +26,10 @@ void expectMatchesScratch(const SearchBoard& board) {
             ASSERT_EQ(board.patternSet(index, side), fresh)
                 << "cell " << board.moveAt(index).x << "," << board.moveAt(index).y << " side "
                 << side;
-            ownTotals[side] += threats.ownValue(fresh);
-            otherTotals[side] += threats.otherValue(fresh);
+            totals[side] += threats.value(fresh);
         }
     }
-    EXPECT_EQ(board.evaluation(0), ownTotals[0] - otherTotals[1]);
-    EXPECT_EQ(board.evaluation(1), ownTotals[1] - otherTotals[0]);
+    EXPECT_EQ(board.balance(0), totals[0] - totals[1]);
 }
 
 // A bounded 15 by 15 board, as the manager's board arrives: walls all round.
@@ -63,7 +60,7 @@ TEST(SearchBoard, KeptPatternsEqualFreshOnesAfterRandomMovesAndTakeBacks) {
         start.setCell(-1, 2, CellValue::X);
         SearchBoard board(start, c.rule);
         const std::uint64_t initialHash = board.hash();
-        const std::int32_t initialEvaluation = board.evaluation(0);
+        const std::int32_t initialBalance = board.balance(0);
         std::mt19937 random(42);
         int placed = 0;
         for (int step = 0; step < 400; ++step) {
@@ -92,7 +89,7 @@ TEST(SearchBoard, KeptPatternsEqualFreshOnesAfterRandomMovesAndTakeBacks) {
         }
         expectMatchesScratch(board);
         EXPECT_EQ(board.hash(), initialHash);
-        EXPECT_EQ(board.evaluation(0), initialEvaluation);
+        EXPECT_EQ(board.balance(0), initialBalance);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // A change to move ordering, pruning, extensions, the evaluation or the table changes this
 // count. When that is meant, measure the change in a match and pin the new count here.
-constexpr std::uint64_t kPinnedNodes = 408136;
+constexpr std::uint64_t kPinnedNodes = 387002;
 
 TEST(SearchFingerprint, TheNodesAtAFixedDepthArePinned) {
     std::uint64_t nodes = 0;
