@@ -12,6 +12,11 @@
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +37,25 @@ QRect toQRect(const skin::Rect& r) {
         return {};
     }
     return {r.left, r.top, static_cast<int>(r.width()), static_cast<int>(r.height())};
+}
+
+// Whether the memory at `address` is mapped shared with another process: on X, whether Qt hands
+// the backing store's frames to the server through shared memory, or instead uploads, at the
+// start of each paint, what the paint marked.
+bool inSharedMapping(const void* address) {
+    std::ifstream maps("/proc/self/maps");
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        char perms[5] = {};
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s", &start, &end, perms) == 3 &&
+            start <= at && at < end) {
+            return perms[3] == 's';
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -178,7 +202,19 @@ bool MainWindow::drawAtOnce(const MainWindowScene& scene, const std::vector<skin
         return false;
     }
     QPaintDevice* const device = store->paintDevice();
-    if (device == nullptr || device->width() < width() || device->height() < height()) {
+    if (device == nullptr || device->devType() != QInternal::Image || device->width() < width() ||
+        device->height() < height()) {
+        return false;
+    }
+    // Without shared memory (a remote display, or none offered) the paint's start is what marks
+    // the pixels to upload: only a paint event draws then. Asked again when the store's picture
+    // moves (a new size).
+    const uchar* const bits = static_cast<QImage*>(device)->constBits();
+    if (bits != m_storeBits) {
+        m_storeBits = bits;
+        m_storeShared = platform == QLatin1String("offscreen") || inSharedMapping(bits);
+    }
+    if (!m_storeShared) {
         return false;
     }
     QRegion changed;

@@ -129,6 +129,8 @@ private:
     bool m_composeAll = true;  // a new skin: compose the whole picture at the next paint
     QRegion m_stale;           // the parts of m_picture to compose again before painting
     MainWindowScene m_drawnScene;
+    const uchar* m_storeBits = nullptr;  // the backing store's picture when last looked at
+    bool m_storeShared = false;          // ... and whether the window system reads it in place
     QTimer m_animation;
     bool m_watchingExposure = false;  // the native window's exposure is followed
     WindowCover m_cover;
