@@ -118,13 +118,17 @@ bool headingInSight(QTextBrowser* text, const QString& heading) {
     return false;
 }
 
-// The moments and places the main window is painted.
+// Every region the main window draws: in a paint event, or sent at once (a clock's tick).
 class PaintLog : public QObject {
 public:
-    explicit PaintLog(QWidget& widget) {
+    explicit PaintLog(ui::MainWindow& window) : m_window(window) {
         m_clock.start();
-        widget.installEventFilter(this);
+        window.installEventFilter(this);
+        window.onDrawnAtOnce = [this](const QRegion& region) {
+            paints.push_back({m_clock.elapsed(), region});
+        };
     }
+    ~PaintLog() override { m_window.onDrawnAtOnce = {}; }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             paints.push_back({m_clock.elapsed(), static_cast<QPaintEvent*>(event)->region()});
@@ -138,6 +142,7 @@ public:
     std::vector<Paint> paints;
 
 private:
+    ui::MainWindow& m_window;
     QElapsedTimer m_clock;
 };
 

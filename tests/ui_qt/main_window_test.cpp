@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <vector>
@@ -92,6 +93,32 @@ QRect toQRect(const skin::Rect& r) {
     return QRect(r.left, r.top, static_cast<int>(r.width()), static_cast<int>(r.height()));
 }
 
+// The work start-up leaves for later runs once, when the first picture is on the screen; a
+// window shown minimised, which is not painted, runs it at once.
+TEST_F(MainWindowTest, AfterTheFirstPaintRunsOnceWhenThePictureIsShown) {
+    MainWindow window(skin);
+    PaintRecorder recorder(window);
+    int runs = 0;
+    bool paintedBefore = false;
+    window.afterFirstPaint = [&] {
+        ++runs;
+        paintedBefore = !recorder.regions.empty();
+    };
+    window.show();
+    WAIT_UNTIL(runs == 1);
+    EXPECT_TRUE(paintedBefore);
+    window.update();
+    WAIT_UNTIL(recorder.regions.size() >= 2);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(runs, 1);
+
+    MainWindow minimised(skin);
+    bool ran = false;
+    minimised.afterFirstPaint = [&] { ran = true; };
+    minimised.showMinimized();
+    WAIT_UNTIL(ran);
+}
+
 // A window that waits for the player: the clocks tick, messages animate. Each change repaints
 // its own rectangles only, and the window still shows exactly what a whole composition gives.
 class MainWindowIdleTest : public MainWindowTest {
@@ -112,9 +139,21 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    // What the window shows inside its shape against a whole composition of the same state.
+    // What the window paints inside its shape against a whole composition of the same state.
     void expectShowsWholeComposition(const char* what) {
-        const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        expectMatchesWholeComposition(window->grab().toImage(), what);
+    }
+
+    // What the screen holds of the window, from its backing store.
+    QImage onScreen() const {
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    void expectMatchesWholeComposition(const QImage& picture, const char* what) {
+        const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
         const QImage whole =
             toQImage(composeMainWindow(skin, scene)).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), whole.size()) << what;
@@ -145,15 +184,35 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(MainWindowIdleTest, TheClocksRepaintOnlyTheirRows) {
+// A clock's tick reaches the screen at once, without a paint event (whose start waits for the
+// window system on X), and changes nothing outside the clocks' rows.
+TEST_F(MainWindowIdleTest, TheClocksAreDrawnAtOnceAndOnlyTheirRows) {
     const QRegion clocks = QRegion(toQRect(clockArea(skin, 0))) + toQRect(clockArea(skin, 1));
     ASSERT_FALSE(clocks.isEmpty());
+    const QImage before = onScreen();
     PaintRecorder recorder(*window);
     scene.clockMs = {61'000, 125'000};
     window->clocksChanged();
-    WAIT_UNTIL(!recorder.regions.empty());
-    EXPECT_TRUE((recorder.all() - clocks - focusArea()).isEmpty());
-    expectShowsWholeComposition("after a clock tick");
+    const QImage after = onScreen();
+    EXPECT_TRUE(recorder.regions.empty());
+    ASSERT_EQ(before.size(), after.size());
+    QRegion changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                changed += QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_FALSE(changed.isEmpty()) << "the new readings show";
+    EXPECT_TRUE((changed - clocks).isEmpty());
+    expectMatchesWholeComposition(after, "on the screen after a clock tick");
+    expectShowsWholeComposition("painted after a clock tick");
+
+    // A paint for any other reason shows the same readings.
+    window->update(clocks.boundingRect());
+    WAIT_UNTIL(recorder.all().intersects(clocks));
+    expectMatchesWholeComposition(onScreen(), "on the screen after a repaint");
 }
 
 TEST_F(MainWindowIdleTest, MessagesAndTheirAnimationRepaintOnlyTheirRectangles) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSessionManager>
-#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -47,11 +46,22 @@ void preferX11() {
 }
 
 // The installed menu entry and icon carry the application's id; the desktop matches the windows
-// to them by it, and the icon theme gives the windows the game's icon.
+// to them by it, and the icon theme gives the windows the game's icon (afterFirstPaint).
 void nameApplication() {
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARINE_APP_ID));
+}
+
+// What the first sight of the game does not need waits until the main window is painted: the
+// icon theme's lookup for the windows' icon, the sounds read from their archive, and the sound
+// system, started beside the window thread so that its libraries load while nothing waits for
+// them. A sound asked for before then is not heard, as before the device is ready.
+void afterFirstPaint(tessarine::sound::SoundBank& sounds,
+                     const std::vector<std::filesystem::path>& folders,
+                     tessarine::sound::BackgroundSoundPlayer& player) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TESSARINE_APP_ID)));
+    sounds.loadSounds(tessarine::game::soundArchivePath(folders));
+    player.open();
 }
 
 // Runs `commit` whenever the desktop session asks the program to save what it must keep.
@@ -149,7 +159,6 @@ int main(int argc, char** argv) {
             QApplication::exit(1);
             return;
         }
-        sounds.loadSounds(game::soundArchivePath(folders));
         player = std::make_unique<sound::BackgroundSoundPlayer>(sounds);
         ai::seedProcessRandomFromClock();
         windows = std::make_unique<game::GameWindows>(
@@ -160,10 +169,8 @@ int main(int argc, char** argv) {
         // nothing differs from the file and nothing is written.
         autosave.changed();
         QApplication::setQuitOnLastWindowClosed(true);
+        windows->mainWindow().afterFirstPaint = [&] { afterFirstPaint(sounds, folders, *player); };
         windows->open();
-        // The sound system starts once the windows are up, beside the window thread, so that
-        // its libraries load while nothing waits for them.
-        QTimer::singleShot(0, &application, [&player] { player->open(); });
     });
 
     const int result = QApplication::exec();

@@ -1,6 +1,7 @@
 #include "ui/qt/main_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -11,6 +12,13 @@
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/main_window_placement.h"
 #include "ui/message_animation.h"
@@ -29,6 +37,25 @@ QRect toQRect(const skin::Rect& r) {
         return {};
     }
     return {r.left, r.top, static_cast<int>(r.width()), static_cast<int>(r.height())};
+}
+
+// Whether the memory at `address` is mapped shared with another process: on X, whether Qt hands
+// the backing store's frames to the server through shared memory, or instead uploads, at the
+// start of each paint, what the paint marked.
+bool inSharedMapping(const void* address) {
+    std::ifstream maps("/proc/self/maps");
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        char perms[5] = {};
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s", &start, &end, perms) == 3 &&
+            start <= at && at < end) {
+            return perms[3] == 's';
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -95,6 +122,9 @@ void MainWindow::updateAnimationTimer() {
 
 void MainWindow::sightMayHaveChanged() {
     updateAnimationTimer();
+    if (isVisible() && (isMinimized() || m_cover.covered())) {
+        runAfterFirstPaint();
+    }
     if (onSightChanged) {
         onSightChanged();
     }
@@ -143,9 +173,68 @@ void MainWindow::clocksChanged() {
         recompose(clockArea(m_skin, 1));
         return;
     }
-    for (const skin::Rect& area : sceneChangeAreas(m_skin, m_drawnScene, sceneProvider())) {
+    const MainWindowScene scene = sceneProvider();
+    const std::vector<skin::Rect> areas = sceneChangeAreas(m_skin, m_drawnScene, scene);
+    if (areas.empty() || drawAtOnce(scene, areas)) {
+        return;
+    }
+    for (const skin::Rect& area : areas) {
         recompose(area);
     }
+}
+
+// A widget's paint begins with the backing store's beginPaint, which on X waits for the server
+// to have read everything it was handed from shared memory before: a round trip that wakes the
+// window thread and Qt's event reader once more, and the server too, for each clock's second.
+// The clocks' digits need none of it. Their rectangles are composed into the kept picture,
+// copied into the backing store and sent at once; should the server still be reading the last
+// frame there, it reads the same digits or newer ones, and the frame sent now follows anyway.
+// Anything else waiting to be painted, a new skin or a screen that scales takes the ordinary
+// way.
+bool MainWindow::drawAtOnce(const MainWindowScene& scene, const std::vector<skin::Rect>& areas) {
+    const QString platform = QGuiApplication::platformName();
+    QBackingStore* const store = backingStore();
+    if (m_composeAll || !m_stale.isEmpty() || m_shown.isNull() ||
+        m_picture.width() != m_skin.main.width || m_picture.height() != m_skin.main.height ||
+        store == nullptr || windowHandle() == nullptr || devicePixelRatio() != 1.0 ||
+        sight() != WindowSight::Seen || !updatesEnabled() ||
+        (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen"))) {
+        return false;
+    }
+    QPaintDevice* const device = store->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image || device->width() < width() ||
+        device->height() < height()) {
+        return false;
+    }
+    // Without shared memory (a remote display, or none offered) the paint's start is what marks
+    // the pixels to upload: only a paint event draws then. Asked again when the store's picture
+    // moves (a new size).
+    const uchar* const bits = static_cast<QImage*>(device)->constBits();
+    if (bits != m_storeBits) {
+        m_storeBits = bits;
+        m_storeShared = platform == QLatin1String("offscreen") || inSharedMapping(bits);
+    }
+    if (!m_storeShared) {
+        return false;
+    }
+    QRegion changed;
+    for (const skin::Rect& area : areas) {
+        paintMainWindowArea(m_picture, m_skin, scene, area);
+        changed += toQRect(area);
+    }
+    m_drawnScene = scene;
+    changed &= rect();
+    {
+        QPainter painter(device);
+        for (const QRect& r : changed) {
+            painter.drawImage(r.topLeft(), m_shown, r);
+        }
+    }
+    store->flush(changed, windowHandle());
+    if (onDrawnAtOnce) {
+        onDrawnAtOnce(changed);
+    }
+    return true;
 }
 
 MainWindowPlacement MainWindow::centreOnWorkArea() {
@@ -231,6 +320,14 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& r : event->region()) {
         painter.drawImage(r.topLeft(), m_shown, r);
+    }
+    // The picture reaches the screen once the paint event returns.
+    runAfterFirstPaint();
+}
+
+void MainWindow::runAfterFirstPaint() {
+    if (afterFirstPaint) {
+        QTimer::singleShot(0, this, std::exchange(afterFirstPaint, {}));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "skin/image.h"
 #include "skin/loaded_skin.h"
@@ -81,6 +82,12 @@ public:
     std::function<void(bool minimised)> onMinimised;
     // Whether the player can see the window may have changed (see sight()).
     std::function<void()> onSightChanged;
+    // Called once, from the event loop, after the window's first paint (or once it is shown
+    // minimised or covered, where no paint comes): what the first sight of the game does not
+    // need waits for it.
+    std::function<void()> afterFirstPaint;
+    // For tests: the window sent a region to the screen without a paint event (a clock's tick).
+    std::function<void(const QRegion& region)> onDrawnAtOnce;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,8 +108,13 @@ private:
     // Starts the animation timer when something seen animates, stops it when nothing does.
     void updateAnimationTimer();
     void sightMayHaveChanged();
+    // Runs afterFirstPaint from the event loop, unless it ran already.
+    void runAfterFirstPaint();
     // Marks a rectangle of the window to compose again and repaint.
     void recompose(const skin::Rect& area);
+    // Draws the areas of a changed scene straight into the backing store and sends them to the
+    // screen, without a paint event; false where only a paint event may draw them.
+    bool drawAtOnce(const MainWindowScene& scene, const std::vector<skin::Rect>& areas);
     // Brings the kept picture in line with the skin's state and the scene.
     void composeStale(const MainWindowScene& scene, const QRegion& painted);
     void beginOutline();
@@ -117,6 +129,8 @@ private:
     bool m_composeAll = true;  // a new skin: compose the whole picture at the next paint
     QRegion m_stale;           // the parts of m_picture to compose again before painting
     MainWindowScene m_drawnScene;
+    const uchar* m_storeBits = nullptr;  // the backing store's picture when last looked at
+    bool m_storeShared = false;          // ... and whether the window system reads it in place
     QTimer m_animation;
     bool m_watchingExposure = false;  // the native window's exposure is followed
     WindowCover m_cover;
