@@ -169,7 +169,9 @@ int main(int argc, char** argv) {
         // nothing differs from the file and nothing is written.
         autosave.changed();
         QApplication::setQuitOnLastWindowClosed(true);
-        windows->mainWindow().afterFirstPaint = [&] { afterFirstPaint(sounds, folders, *player); };
+        windows->mainWindow().afterFirstPaint = [&sounds, &folders, &player] {
+            afterFirstPaint(sounds, folders, *player);
+        };
         windows->open();
     });
 

@@ -194,8 +194,7 @@ void MainWindow::clocksChanged() {
 bool MainWindow::drawAtOnce(const MainWindowScene& scene, const std::vector<skin::Rect>& areas) {
     const QString platform = QGuiApplication::platformName();
     QBackingStore* const store = backingStore();
-    if (m_composeAll || !m_stale.isEmpty() || m_shown.isNull() ||
-        m_picture.width() != m_skin.main.width || m_picture.height() != m_skin.main.height ||
+    if (m_composeAll || !m_stale.isEmpty() || m_shown.isNull() || !pictureFitsSkin() ||
         store == nullptr || windowHandle() == nullptr || devicePixelRatio() != 1.0 ||
         sight() != WindowSight::Seen || !updatesEnabled() ||
         (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen"))) {
@@ -226,9 +225,7 @@ bool MainWindow::drawAtOnce(const MainWindowScene& scene, const std::vector<skin
     changed &= rect();
     {
         QPainter painter(device);
-        for (const QRect& r : changed) {
-            painter.drawImage(r.topLeft(), m_shown, r);
-        }
+        copyShown(painter, changed);
     }
     store->flush(changed, windowHandle());
     if (onDrawnAtOnce) {
@@ -285,8 +282,7 @@ void MainWindow::applyButtons(const skin::ButtonReaction& reaction) {
 }
 
 void MainWindow::composeStale(const MainWindowScene& scene, const QRegion& painted) {
-    if (m_composeAll || m_picture.width() != m_skin.main.width ||
-        m_picture.height() != m_skin.main.height) {
+    if (m_composeAll || !pictureFitsSkin()) {
         m_picture = composeMainWindow(m_skin, scene);
         m_shown = imageView(m_picture, QImage::Format_ARGB32);
         m_composeAll = false;
@@ -314,13 +310,21 @@ void MainWindow::composeStale(const MainWindowScene& scene, const QRegion& paint
     }
 }
 
+bool MainWindow::pictureFitsSkin() const {
+    return m_picture.width() == m_skin.main.width && m_picture.height() == m_skin.main.height;
+}
+
+void MainWindow::copyShown(QPainter& painter, const QRegion& region) const {
+    for (const QRect& r : region) {
+        painter.drawImage(r.topLeft(), m_shown, r);
+    }
+}
+
 void MainWindow::paintEvent(QPaintEvent* event) {
     const MainWindowScene scene = sceneProvider ? sceneProvider() : MainWindowScene{};
     composeStale(scene, event->region());
     QPainter painter(this);
-    for (const QRect& r : event->region()) {
-        painter.drawImage(r.topLeft(), m_shown, r);
-    }
+    copyShown(painter, event->region());
     // The picture reaches the screen once the paint event returns.
     runAfterFirstPaint();
 }

@@ -24,6 +24,8 @@
 #include "ui/qt/window_cover.h"
 #include "ui/window_wakeups.h"
 
+class QPainter;
+
 namespace tessarine::ui {
 
 // The skin made visible: a frameless window cut to the skin's shape, showing its main picture
@@ -117,6 +119,10 @@ private:
     bool drawAtOnce(const MainWindowScene& scene, const std::vector<skin::Rect>& areas);
     // Brings the kept picture in line with the skin's state and the scene.
     void composeStale(const MainWindowScene& scene, const QRegion& painted);
+    // Whether the kept picture has the skin's size; a new skin's does not until composed.
+    bool pictureFitsSkin() const;
+    // Copies the region of the kept picture onto the painter's device.
+    void copyShown(QPainter& painter, const QRegion& region) const;
     void beginOutline();
     // The window has no title bar; this small menu stands in for its system menu. It pops up
     // and answers through its actions, so the window thread never waits inside it.
