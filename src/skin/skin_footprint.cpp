@@ -41,8 +41,16 @@ std::optional<SkinFootprint> readSkinFootprint(const std::filesystem::path& base
     if (!LoadArchiveLibrary()) {
         return std::nullopt;
     }
-    const auto text = ExtractToMemory(skinArchivePath(baseFolder, skinName), "skin.ini");
+    const std::optional<OpenArchive> archive =
+        OpenArchive::open(skinArchivePath(baseFolder, skinName));
+    std::optional<SkinFootprint> footprint =
+        archive ? readSkinFootprint(*archive) : std::nullopt;
     ReleaseArchiveLibrary();
+    return footprint;
+}
+
+std::optional<SkinFootprint> readSkinFootprint(const OpenArchive& archive) {
+    const auto text = archive.extract("skin.ini");
     if (!text) {
         return std::nullopt;
     }

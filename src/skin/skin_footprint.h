@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "skin/archive.h"
 #include "skin/geometry.h"
 #include "skin/skin_ini.h"
 
@@ -31,5 +32,6 @@ std::optional<SkinFootprint> footprintOf(const SkinIni& ini);
 // or the window has no size.
 std::optional<SkinFootprint> readSkinFootprint(const std::filesystem::path& baseFolder,
                                                const std::string& skinName);
+std::optional<SkinFootprint> readSkinFootprint(const OpenArchive& archive);
 
 }  // namespace tessarine::skin

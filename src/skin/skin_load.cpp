@@ -354,6 +354,13 @@ std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
 SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
                         const std::filesystem::path& baseFolder, const StatusCallback& showStatus,
                         SkinLoadNotes* notesOut) {
+    return SkinLoad(skin, skinName, OpenArchive::open(skinArchivePath(baseFolder, skinName)),
+                    showStatus, notesOut);
+}
+
+SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
+                        std::optional<OpenArchive> archive, const StatusCallback& showStatus,
+                        SkinLoadNotes* notesOut) {
     SkinLoadNotes ownNotes;
     SkinLoadNotes& notes = notesOut != nullptr ? *notesOut : ownNotes;
     notes = {};
@@ -368,8 +375,6 @@ SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
     }
     // The archive is opened once for the whole load, and everything is read from it into
     // memory: nothing of the skin passes through a file.
-    const std::optional<OpenArchive> archive =
-        OpenArchive::open(skinArchivePath(baseFolder, skinName));
     const std::optional<std::string> description =
         archive ? readDescription(*archive) : std::nullopt;
     if (!description) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "skin/archive.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_ini.h"
 #include "skin/skin_load_notes.h"
@@ -47,6 +49,12 @@ std::filesystem::path skinArchivePath(const std::filesystem::path& baseFolder,
 SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
                         const std::filesystem::path& baseFolder,
                         const StatusCallback& showStatus = {}, SkinLoadNotes* notes = nullptr);
+
+// The same load out of the skin's archive that the caller has already opened (to weigh its
+// size, say), so that it is not opened a second time. None loads as a missing archive.
+SkinLoadResult SkinLoad(LoadedSkin& skin, std::string_view skinName,
+                        std::optional<OpenArchive> archive, const StatusCallback& showStatus = {},
+                        SkinLoadNotes* notes = nullptr);
 
 // Releases the pictures, outlines, drag handle, map area, buttons and message shapes. The
 // numbers, the cursors and the window shapes (main, field, mini map), which the windows hold

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "skin/loaded_skin.h"
+#include "skin/skin_footprint.h"
+#include "skin/skin_load.h"
 #include "ui/main_window_placement.h"
 #include "ui/skin_family.h"
 
@@ -59,18 +61,35 @@ std::optional<std::string> largestFittingSize(std::string_view family,
     return std::nullopt;
 }
 
-std::string firstStartSkin(std::string_view family, const std::vector<skin::SkinPackage>& installed,
-                           const skin::Rect& workArea) {
+StartSkin firstStartSkin(std::string_view family, const std::vector<skin::SkinPackage>& installed,
+                         const skin::Rect& workArea) {
     std::vector<SizedSkin> sized;
-    for (const skin::SkinPackage& package : installed) {
-        if (!sameIgnoringCase(skinSizeOf(package.name).family, family)) {
-            continue;
+    // A few archives stay open for the load to read on from; a folder flooded with sizes of the
+    // family cannot hold a file handle per package.
+    constexpr std::size_t kArchivesKeptOpen = 8;
+    std::vector<std::optional<skin::OpenArchive>> archives;
+    if (skin::LoadArchiveLibrary()) {
+        for (const skin::SkinPackage& package : installed) {
+            if (!sameIgnoringCase(skinSizeOf(package.name).family, family)) {
+                continue;
+            }
+            auto archive =
+                skin::OpenArchive::open(skin::skinArchivePath(package.baseFolder, package.name));
+            if (const auto footprint = archive ? skin::readSkinFootprint(*archive) : std::nullopt) {
+                sized.push_back({package.name, *footprint});
+                archives.push_back(archives.size() < kArchivesKeptOpen ? std::move(archive)
+                                                                       : std::nullopt);
+            }
         }
-        if (const auto footprint = skin::readSkinFootprint(package.baseFolder, package.name)) {
-            sized.push_back({package.name, *footprint});
-        }
+        skin::ReleaseArchiveLibrary();
     }
-    return largestFittingSize(family, sized, workArea).value_or(std::string(family));
+    const std::optional<std::string> chosen = largestFittingSize(family, sized, workArea);
+    if (!chosen) {
+        return {std::string(family), std::nullopt};
+    }
+    // Names are unique among the packages, so the chosen one has one archive.
+    const auto named = std::ranges::find(sized, *chosen, &SizedSkin::name);
+    return {*chosen, std::move(archives[static_cast<std::size_t>(named - sized.begin())])};
 }
 
 }  // namespace tessarine::ui

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "skin/archive.h"
 #include "skin/geometry.h"
 #include "skin/skin_footprint.h"
 #include "skin/skin_packages.h"
@@ -25,9 +26,16 @@ std::optional<std::string> largestFittingSize(std::string_view family,
                                               const std::vector<SizedSkin>& installed,
                                               const skin::Rect& workArea);
 
-// The skin a first start loads: the largest fitting size of `family` among the installed
-// packages (the footprints read from their archives), else `family` itself.
-std::string firstStartSkin(std::string_view family, const std::vector<skin::SkinPackage>& installed,
-                           const skin::Rect& workArea);
+// The skin a first start loads, and its archive when weighing it opened it: the load reads on
+// from there instead of opening it again.
+struct StartSkin {
+    std::string name;
+    std::optional<skin::OpenArchive> archive;
+};
+
+// The largest fitting size of `family` among the installed packages (the footprints read from
+// their archives), else `family` itself with no archive.
+StartSkin firstStartSkin(std::string_view family, const std::vector<skin::SkinPackage>& installed,
+                         const skin::Rect& workArea);
 
 }  // namespace tessarine::ui

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "skin/skin_archive_builder.h"
+#include "skin/skin_footprint.h"
 
 namespace tessarine::ui {
 namespace {
@@ -53,9 +57,34 @@ TEST(StartSkin, TheLargestSizeThatFitsTheScreenWithItsMapIfItCan) {
 
 // Without installed packages (or with packages that cannot be read) the default name stays.
 TEST(StartSkin, TheDefaultStaysWhenNothingCanBeWeighed) {
-    EXPECT_EQ(firstStartSkin("MainSkin", {}, {0, 0, 1920, 1040}), "MainSkin");
-    EXPECT_EQ(firstStartSkin("MainSkin", {{"MainSkin Large", "/nonexistent"}}, {0, 0, 4000, 3000}),
-              "MainSkin");
+    for (const auto& installed : std::vector<std::vector<skin::SkinPackage>>{
+             {}, {{"MainSkin Large", "/nonexistent"}}}) {
+        const StartSkin start = firstStartSkin("MainSkin", installed, {0, 0, 4000, 3000});
+        EXPECT_EQ(start.name, "MainSkin");
+        EXPECT_FALSE(start.archive.has_value());
+    }
+}
+
+// The archive that weighing the chosen size opened comes along, still open: the load reads on
+// from it, even once the file is gone from the folder.
+TEST(StartSkin, TheChosenSizeComesWithItsOpenArchive) {
+    skin::test::TempFolder folder;
+    const auto iniOf = [](int width, int height) {
+        return skin::test::bytesOf("[XOSkin]\nWidth=" + std::to_string(width) +
+                                   "\nHeight=" + std::to_string(height) + "\n");
+    };
+    ASSERT_TRUE(skin::test::writeArchive(folder.path() / "Skins" / "MainSkin.skn",
+                                         {{"skin.ini", iniOf(800, 600)}}));
+    ASSERT_TRUE(skin::test::writeArchive(folder.path() / "Skins" / "MainSkin Medium.skn",
+                                         {{"skin.ini", iniOf(1200, 900)}}));
+    const StartSkin start =
+        firstStartSkin("MainSkin", skin::findSkinPackages({folder.path()}), {0, 0, 1920, 1040});
+    EXPECT_EQ(start.name, "MainSkin Medium");
+    ASSERT_TRUE(start.archive.has_value());
+    std::filesystem::remove_all(folder.path() / "Skins");
+    const auto footprint = skin::readSkinFootprint(*start.archive);
+    ASSERT_TRUE(footprint.has_value());
+    EXPECT_EQ(footprint->width, 1200);
 }
 
 }  // namespace

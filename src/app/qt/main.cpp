@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,13 +94,18 @@ void letGoOfAssets(tessarine::skin::LoadedSkin& skin,
 // in the largest size that suits the screen; a chosen skin is always kept. Reading writes
 // nothing: a key that a first run's reading makes waits for the saver's thread, so the window
 // thread never waits for the disk before the first paint.
+// `weighedArchive` receives the archive of the size chosen for the screen, which the skin load
+// reads on from.
 tessarine::settings::StoredSettings startSettings(
     tessarine::settings::RegistryFileStore& store,
-    const std::vector<std::filesystem::path>& folders) {
+    const std::vector<std::filesystem::path>& folders,
+    std::optional<tessarine::skin::OpenArchive>& weighedArchive) {
     store.holdWrites(true);
     tessarine::settings::StoredSettings stored = tessarine::settings::loadSettings(store);
     if (!tessarine::settings::skinStored(store)) {
-        stored.skin = tessarine::game::skinForThisScreen(folders, stored.skin);
+        tessarine::ui::StartSkin start = tessarine::game::skinForThisScreen(folders, stored.skin);
+        stored.skin = std::move(start.name);
+        weighedArchive = std::move(start.archive);
     }
     store.holdWrites(false);
     return stored;
@@ -121,7 +127,8 @@ int main(int argc, char** argv) {
     settings::RegistryFileStore store = settings::RegistryFileStore::atDefaultLocation();
     const auto folders = game::dataFolders();
     game::loadTranslations(application, folders);
-    settings::StoredSettings stored = startSettings(store, folders);
+    std::optional<skin::OpenArchive> weighedArchive;
+    settings::StoredSettings stored = startSettings(store, folders, weighedArchive);
     settings::SettingsSaver saver(store);
     int optionsPage = 0;
 
@@ -153,7 +160,8 @@ int main(int argc, char** argv) {
         }
     });
 
-    game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage);
+    game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage,
+                                  std::move(weighedArchive));
     startup.start([&](game::StartupSkin outcome) {
         if (outcome == game::StartupSkin::EndProgram) {
             QApplication::exit(1);

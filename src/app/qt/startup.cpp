@@ -39,11 +39,11 @@ std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>
     return folders.empty() ? std::filesystem::current_path() : folders.front();
 }
 
-std::string skinForThisScreen(const std::vector<std::filesystem::path>& folders,
-                              const std::string& defaultSkin) {
+ui::StartSkin skinForThisScreen(const std::vector<std::filesystem::path>& folders,
+                                const std::string& defaultSkin) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
-        return defaultSkin;
+        return {defaultSkin, std::nullopt};
     }
     const QRect work = screen->availableGeometry();
     return ui::firstStartSkin(
@@ -64,11 +64,13 @@ std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>&
 }
 
 StartupSkinLoad::StartupSkinLoad(skin::LoadedSkin& skin, std::string& skinName,
-                                 std::vector<std::filesystem::path> folders, int& optionsPage)
+                                 std::vector<std::filesystem::path> folders, int& optionsPage,
+                                 std::optional<skin::OpenArchive> opened)
     : m_skin(skin),
       m_skinName(skinName),
       m_optionsPage(optionsPage),
-      m_folders(std::move(folders)) {}
+      m_folders(std::move(folders)),
+      m_opened(std::move(opened)) {}
 
 StartupSkinLoad::~StartupSkinLoad() {
     if (m_load.joinable()) {
@@ -89,13 +91,18 @@ void StartupSkinLoad::load() {
     m_status.loadStarted();
     // The status box lives on the window thread; the load only posts to it. Qt runs posted calls
     // in the order they were posted, so the last stage (the empty text) arrives before the end.
-    m_load = std::thread([this, folder, name = m_skinName] {
+    // Only the first load may read from the archive handed over: a skin chosen after a failure
+    // is another one.
+    std::optional<skin::OpenArchive> opened = std::exchange(m_opened, std::nullopt);
+    m_load = std::thread([this, folder, name = m_skinName, opened = std::move(opened)]() mutable {
+        const auto showStage = [this](std::string_view text) {
+            QMetaObject::invokeMethod(
+                &m_status, [this, stage = std::string(text)] { m_status.showStatus(stage); },
+                Qt::QueuedConnection);
+        };
         const skin::SkinLoadResult result =
-            skin::SkinLoad(m_skin, name, folder, [this](std::string_view text) {
-                QMetaObject::invokeMethod(
-                    &m_status, [this, stage = std::string(text)] { m_status.showStatus(stage); },
-                    Qt::QueuedConnection);
-            });
+            opened ? skin::SkinLoad(m_skin, name, std::move(opened), showStage)
+                   : skin::SkinLoad(m_skin, name, folder, showStage);
         QMetaObject::invokeMethod(
             &m_status, [this, result] { finish(result); }, Qt::QueuedConnection);
     });

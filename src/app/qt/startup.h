@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "ui/qt/options_dialog.h"
+#include "ui/start_skin.h"
 #include "ui/qt/status_window.h"
 
 namespace tessarine::game {
@@ -31,8 +33,8 @@ std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>&
 
 // The size of the default skin a first start loads: the largest installed in `folders` that fits
 // the primary screen's work area (ui::firstStartSkin), else `defaultSkin` itself.
-std::string skinForThisScreen(const std::vector<std::filesystem::path>& folders,
-                              const std::string& defaultSkin);
+ui::StartSkin skinForThisScreen(const std::vector<std::filesystem::path>& folders,
+                                const std::string& defaultSkin);
 
 enum class StartupSkin { Loaded, EndProgram };
 
@@ -46,9 +48,11 @@ class StartupSkinLoad {
 public:
     // The skin is looked for in `folders`, in order (see dataFolders). `skinName` is the
     // setting: a skin chosen in the dialog replaces it. `optionsPage` is the program's memory
-    // of the dialog's page.
+    // of the dialog's page. `opened`, when given, is that skin's archive, already open: the
+    // first load reads from it.
     StartupSkinLoad(skin::LoadedSkin& skin, std::string& skinName,
-                    std::vector<std::filesystem::path> folders, int& optionsPage);
+                    std::vector<std::filesystem::path> folders, int& optionsPage,
+                    std::optional<skin::OpenArchive> opened = std::nullopt);
     // Waits for the load's thread, which has always finished its work by the time the program
     // ends, since the event loop only ends after `done`.
     ~StartupSkinLoad();
@@ -78,6 +82,7 @@ private:
     std::string& m_skinName;
     int& m_optionsPage;
     std::vector<std::filesystem::path> m_folders;
+    std::optional<skin::OpenArchive> m_opened;
     std::function<void(StartupSkin)> m_done;
     ui::StatusBox m_status;
     std::unique_ptr<QMessageBox> m_error;
