@@ -43,8 +43,7 @@ std::optional<SkinFootprint> readSkinFootprint(const std::filesystem::path& base
     }
     const std::optional<OpenArchive> archive =
         OpenArchive::open(skinArchivePath(baseFolder, skinName));
-    std::optional<SkinFootprint> footprint =
-        archive ? readSkinFootprint(*archive) : std::nullopt;
+    std::optional<SkinFootprint> footprint = archive ? readSkinFootprint(*archive) : std::nullopt;
     ReleaseArchiveLibrary();
     return footprint;
 }

@@ -2,6 +2,7 @@
 
 #include "sound/sdl/background_sound_player.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>  // setenv
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -228,6 +230,22 @@ TEST(SdlSoundPlayer, WithoutAudioOrWithoutSoundsEveryCallIsSilent) {
         player.play(SoundEntry::Victory);
         player.stop();
     }
+}
+
+// SDL and the libraries it brings are loaded when a player first wants a device, not with the
+// program. Checked in a child process of its own, which no other test has loaded SDL into.
+TEST_F(GeneratedSoundsTest, SdlIsLoadedOnlyWhenAPlayerWantsADevice) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto sdlLoaded = [] {
+                return dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD) != nullptr;
+            };
+            const bool before = sdlLoaded();
+            SdlSoundPlayer player(bank);
+            std::exit(!before && sdlLoaded() && player.isOpen() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // The program opens its player aside: silent until the device is ready, then the same player.

@@ -57,8 +57,8 @@ TEST(StartSkin, TheLargestSizeThatFitsTheScreenWithItsMapIfItCan) {
 
 // Without installed packages (or with packages that cannot be read) the default name stays.
 TEST(StartSkin, TheDefaultStaysWhenNothingCanBeWeighed) {
-    for (const auto& installed : std::vector<std::vector<skin::SkinPackage>>{
-             {}, {{"MainSkin Large", "/nonexistent"}}}) {
+    for (const auto& installed :
+         std::vector<std::vector<skin::SkinPackage>>{{}, {{"MainSkin Large", "/nonexistent"}}}) {
         const StartSkin start = firstStartSkin("MainSkin", installed, {0, 0, 4000, 3000});
         EXPECT_EQ(start.name, "MainSkin");
         EXPECT_FALSE(start.archive.has_value());

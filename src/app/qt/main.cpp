@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
     settings::RegistryFileStore store = settings::RegistryFileStore::atDefaultLocation();
     const auto folders = game::dataFolders();
     game::loadTranslations(application, folders);
-    std::optional<skin::OpenArchive> weighedArchive;
-    settings::StoredSettings stored = startSettings(store, folders, weighedArchive);
+    std::optional<skin::OpenArchive> weighed;  // the archive of the skin chosen for the screen
+    settings::StoredSettings stored = startSettings(store, folders, weighed);
     settings::SettingsSaver saver(store);
     int optionsPage = 0;
 
@@ -160,8 +160,7 @@ int main(int argc, char** argv) {
         }
     });
 
-    game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage,
-                                  std::move(weighedArchive));
+    game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage, std::move(weighed));
     startup.start([&](game::StartupSkin outcome) {
         if (outcome == game::StartupSkin::EndProgram) {
             QApplication::exit(1);

@@ -12,8 +12,8 @@
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "ui/qt/options_dialog.h"
-#include "ui/start_skin.h"
 #include "ui/qt/status_window.h"
+#include "ui/start_skin.h"
 
 namespace tessarine::game {
 

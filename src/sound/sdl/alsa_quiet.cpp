@@ -1,14 +1,15 @@
 #include "sound/sdl/alsa_quiet.h"
 
-#ifdef TESSARINE_HAVE_ALSA
-#include <alsa/asoundlib.h>
-#endif
+#include <dlfcn.h>
 
 namespace tessarine::sound {
 
-#ifdef TESSARINE_HAVE_ALSA
-
 namespace {
+
+// ALSA's handler type, as its header gives it: the library is loaded by name, not linked.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
 
 // The library's handler is process-wide; SDL loads the same library, so its calls report here.
 void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
@@ -17,13 +18,15 @@ void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 }  // namespace
 
 void silenceAlsaErrors() {
-    snd_lib_error_set_handler(&ignoreAlsaError);
+    // Kept loaded: SDL opens the same library, whose handler must stay ours.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    if (const auto set =
+            reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&ignoreAlsaError);
+    }
 }
-
-#else
-
-void silenceAlsaErrors() {}
-
-#endif
 
 }  // namespace tessarine::sound

@@ -1,10 +1,9 @@
 #include "sound/sdl/background_sound_player.h"
 
-#include <SDL.h>
-
 #include <memory>
 #include <utility>
 
+#include "sound/sdl/sdl_audio_calls.h"
 #include "sound/sdl/sdl_sound_player.h"
 
 namespace tessarine::sound {
@@ -96,7 +95,9 @@ void BackgroundSoundPlayer::run() {
     player.reset();
     m_awake.store(false, std::memory_order_release);
     // SDL keeps per-thread data (its error text) that only its own threads give back.
-    SDL_TLSCleanup();
+    if (const SdlAudioCalls* sdl = loadedSdlAudioCalls()) {
+        sdl->tlsCleanup();
+    }
 }
 
 }  // namespace tessarine::sound

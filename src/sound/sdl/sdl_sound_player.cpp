@@ -1,13 +1,12 @@
 #include "sound/sdl/sdl_sound_player.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <optional>
 
 #include "sound/sdl/alsa_quiet.h"
+#include "sound/sdl/sdl_audio_calls.h"
 #include "sound/wav_image.h"
 
 namespace tessarine::sound {
@@ -26,9 +25,10 @@ SDL_AudioFormat sdlFormat(const WavFormat& format) {
 }
 
 // The samples converted to the device's format; empty when SDL cannot convert them.
-std::vector<std::uint8_t> convert(const WavSound& sound, const SDL_AudioSpec& device) {
-    SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(
+std::vector<std::uint8_t> convert(const SdlAudioCalls& sdl, const WavSound& sound,
+                                  const SDL_AudioSpec& device) {
+    SDL_AudioCVT cvt{};
+    const int built = sdl.buildAudioCVT(
         &cvt, sdlFormat(sound.format), static_cast<Uint8>(sound.format.channels),
         static_cast<int>(sound.format.sampleRate), device.format, device.channels, device.freq);
     if (built < 0) {
@@ -46,7 +46,7 @@ std::vector<std::uint8_t> convert(const WavSound& sound, const SDL_AudioSpec& de
     std::memcpy(buffer.data(), sound.samples.data(), length);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0 ||
+    if (sdl.convertAudio(&cvt) != 0 || cvt.len_cvt < 0 ||
         static_cast<std::size_t>(cvt.len_cvt) > buffer.size()) {
         return {};
     }
@@ -69,10 +69,14 @@ SdlSoundPlayer::SdlSoundPlayer(const SoundBank& bank) {
     if (first == nullptr) {
         return;  // nothing to play: no device is needed
     }
+    m_sdl = sdlAudioCalls();
+    if (m_sdl == nullptr) {
+        return;
+    }
 
     // SDL would otherwise take over Ctrl+C and the termination signal for an event queue
     // nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    m_sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     silenceAlsaErrors();
     m_format = {static_cast<int>(first->format.sampleRate), sdlFormat(first->format),
                 static_cast<std::uint8_t>(first->format.channels)};
@@ -80,30 +84,28 @@ SdlSoundPlayer::SdlSoundPlayer(const SoundBank& bank) {
         m_format = {};
         return;
     }
-    SDL_AudioSpec device;
-    SDL_zero(device);
+    SDL_AudioSpec device{};
     device.freq = m_format.freq;
     device.format = m_format.sdlFormat;
     device.channels = m_format.channels;
     for (const SoundEntry entry : kAllSoundEntries) {
         if (const auto& sound = sounds[soundIndex(entry)]) {
-            m_samples[soundIndex(entry)] = convert(*sound, device);
+            m_samples[soundIndex(entry)] = convert(*m_sdl, *sound, device);
         }
     }
 }
 
 bool SdlSoundPlayer::openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (m_sdl->initSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
     m_audioStarted = true;
     // Device hot-plug events would pile up in a queue nobody reads.
-    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
-    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
-    SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+    m_sdl->eventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    m_sdl->eventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+    m_sdl->flushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
 
-    SDL_AudioSpec wanted;
-    SDL_zero(wanted);
+    SDL_AudioSpec wanted{};
     wanted.freq = m_format.freq;
     wanted.format = m_format.sdlFormat;
     wanted.channels = m_format.channels;
@@ -111,7 +113,7 @@ bool SdlSoundPlayer::openDevice() {
     wanted.callback = nullptr;  // sounds are queued
     // No changes allowed: SDL converts to whatever the hardware takes, so the sounds in the
     // first one's format are handed over untouched.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    m_device = m_sdl->openAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (m_device == 0) {
         // Without a device the subsystem would only keep its hot-plug watch waking the process.
         close();
@@ -122,11 +124,11 @@ bool SdlSoundPlayer::openDevice() {
 
 void SdlSoundPlayer::close() {
     if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
+        m_sdl->closeAudioDevice(m_device);
         m_device = 0;
     }
     if (m_audioStarted) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->quitSubSystem(SDL_INIT_AUDIO);
         m_audioStarted = false;
     }
 }
@@ -140,15 +142,15 @@ void SdlSoundPlayer::play(SoundEntry entry) {
     if (!hasDevice() || samples.empty() || (m_device == 0 && !openDevice())) {
         return;
     }
-    SDL_ClearQueuedAudio(m_device);
-    if (SDL_QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) == 0) {
-        SDL_PauseAudioDevice(m_device, 0);
+    m_sdl->clearQueuedAudio(m_device);
+    if (m_sdl->queueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) == 0) {
+        m_sdl->pauseAudioDevice(m_device, 0);
     }
 }
 
 void SdlSoundPlayer::stop() {
     if (m_device != 0) {
-        SDL_ClearQueuedAudio(m_device);
+        m_sdl->clearQueuedAudio(m_device);
     }
 }
 
@@ -156,7 +158,7 @@ std::uint32_t SdlSoundPlayer::msLeft() const {
     if (m_device == 0) {
         return 0;
     }
-    const Uint32 queued = SDL_GetQueuedAudioSize(m_device);
+    const Uint32 queued = m_sdl->getQueuedAudioSize(m_device);
     if (queued == 0) {
         return 0;
     }

@@ -10,6 +10,8 @@
 
 namespace tessarine::sound {
 
+struct SdlAudioCalls;
+
 // Plays the bank's sounds through SDL audio: one output device, opened at construction in the
 // format of the first sound the bank holds, with every sound converted to it once, up front,
 // so that playing one only hands its samples over. Without SDL audio or a device at
@@ -52,6 +54,7 @@ private:
         std::uint8_t channels = 0;
     };
     Format m_format;
+    const SdlAudioCalls* m_sdl = nullptr;  // set whenever a device was wanted
     bool m_audioStarted = false;
     std::uint32_t m_device = 0;  // an SDL_AudioDeviceID; 0 when none is open
     // Each entry's samples in the device's format; empty for a silent entry.

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(GeneratedSkins, GeneratedSkinPlacement,
 TEST(GeneratedSkinSizes, AFirstStartTakesTheLargestMainSkinThatFitsWithItsMap) {
     const auto installed = tessarine::skin::findSkinPackages({TESSARINE_ASSET_DIR});
     const auto pick = [&](const Rect& area) {
-        return tessarine::ui::firstStartSkin("MainSkin", installed, area);
+        return tessarine::ui::firstStartSkin("MainSkin", installed, area).name;
     };
     EXPECT_EQ(pick({0, 0, 1920, 1040}), "MainSkin Medium");
     EXPECT_EQ(pick({0, 0, 2560, 1400}), "MainSkin Large");
