@@ -84,6 +84,10 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
         sets.assign(count, 0);
     }
     m_lines.assign(count * 8, Pattern::None);
+    m_emptyNearRows.assign(static_cast<std::size_t>(m_height), 0);
+    for (auto& rows : m_fourRows) {
+        rows.assign(static_cast<std::size_t>(m_height), 0);
+    }
     for (int side = 0; side < 2; ++side) {
         m_zobrist[static_cast<std::size_t>(side)].assign(count, 0);
     }
@@ -129,6 +133,12 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
         if (isEmpty(index)) {
             refresh(index);
             account(index, +1);
+            countThreats(index, +1);
+            if (isNearStones(index)) {
+                setBit(m_emptyNearRows, index % m_stride - kPadding, index / m_stride - kPadding,
+                       true);
+                ++m_emptyNearCells;
+            }
         } else {
             rect = grownAround(rect, index);
         }
@@ -185,16 +195,58 @@ void SearchBoard::refreshLine(int index, int line) {
         &m_lines[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(line) * 2];
     for (int side = 0; side < 2; ++side) {
         const Pattern fresh = m_patterns->at(lineKey, side);
-        const int change = static_cast<int>(fresh) - static_cast<int>(lines[side]);
-        if (change != 0) {
+        const Pattern stale = lines[side];
+        if (fresh != stale) {
             lines[side] = fresh;
             PatternSet& set =
                 m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
-            const std::int32_t before = m_threats->value(set);
-            set = static_cast<PatternSet>(set + change * kPlace[static_cast<std::size_t>(line)]);
-            m_total[static_cast<std::size_t>(side)] += m_threats->value(set) - before;
+            const PatternSet before = set;
+            set = static_cast<PatternSet>(before +
+                                          (static_cast<int>(fresh) - static_cast<int>(stale)) *
+                                              kPlace[static_cast<std::size_t>(line)]);
+            m_total[static_cast<std::size_t>(side)] +=
+                m_threats->lineValue(fresh) - m_threats->lineValue(stale);
+            // A cell's threat counts only its fives, fours and open threes.
+            if (fresh >= Pattern::Flex3 || stale >= Pattern::Flex3) {
+                noteThreatChange(index, side, before, set);
+            }
         }
     }
+}
+
+void SearchBoard::noteThreatChange(int index, int side, PatternSet before, PatternSet after) {
+    const Threat was = m_threats->threat(before);
+    const Threat is = m_threats->threat(after);
+    if (was == is) {
+        return;
+    }
+    const auto s = static_cast<std::size_t>(side);
+    --m_threatCells[s][static_cast<std::size_t>(was)];
+    ++m_threatCells[s][static_cast<std::size_t>(is)];
+    if (isFourThreat(was) != isFourThreat(is)) {
+        m_fourCells[s] += isFourThreat(is) ? 1 : -1;
+        setBit(m_fourRows[s], index % m_stride - kPadding, index / m_stride - kPadding,
+               isFourThreat(is));
+    }
+}
+
+void SearchBoard::countThreats(int index, int sign) {
+    const int column = index % m_stride - kPadding;
+    const int row = index / m_stride - kPadding;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Threat threat = m_threats->threat(m_sets[side][static_cast<std::size_t>(index)]);
+        m_threatCells[side][static_cast<std::size_t>(threat)] += sign;
+        if (isFourThreat(threat)) {
+            m_fourCells[side] += sign;
+            setBit(m_fourRows[side], column, row, sign > 0);
+        }
+    }
+}
+
+void SearchBoard::setBit(std::vector<std::uint64_t>& rows, int column, int row, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << column;
+    std::uint64_t& word = rows[static_cast<std::size_t>(row)];
+    word = on ? word | bit : word & ~bit;
 }
 
 void SearchBoard::account(int index, int sign) {
@@ -205,6 +257,13 @@ void SearchBoard::account(int index, int sign) {
 
 void SearchBoard::place(int index, int side) {
     account(index, -1);
+    countThreats(index, -1);
+    const int column = index % m_stride - kPadding;
+    const int row = index / m_stride - kPadding;
+    if (isNearStones(index)) {
+        setBit(m_emptyNearRows, column, row, false);
+        --m_emptyNearCells;
+    }
     const std::uint32_t value = static_cast<std::uint32_t>(side + 1);
     m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
@@ -228,7 +287,11 @@ void SearchBoard::place(int index, int side) {
     }
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            ++m_near[static_cast<std::size_t>(index + dy * m_stride + dx)];
+            const auto cell = static_cast<std::size_t>(index + dy * m_stride + dx);
+            if (++m_near[cell] == 1 && m_cells[cell] == 0) {
+                setBit(m_emptyNearRows, column + dx, row + dy, true);
+                ++m_emptyNearCells;
+            }
         }
     }
 }
@@ -256,13 +319,25 @@ void SearchBoard::undo() {
             }
         }
     }
+    const int column = index % m_stride - kPadding;
+    const int row = index / m_stride - kPadding;
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            --m_near[static_cast<std::size_t>(index + dy * m_stride + dx)];
+            const auto cell = static_cast<std::size_t>(index + dy * m_stride + dx);
+            if (--m_near[cell] == 0 && m_cells[cell] == 0 && (dx != 0 || dy != 0)) {
+                setBit(m_emptyNearRows, column + dx, row + dy, false);
+                --m_emptyNearCells;
+            }
         }
     }
-    refresh(index);
+    if (isNearStones(index)) {
+        setBit(m_emptyNearRows, column, row, true);
+        ++m_emptyNearCells;
+    }
+    // The cell's lines were left alone while it held the stone, and the stones around it are
+    // those it was placed among: its patterns are still the ones it had.
     account(index, +1);
+    countThreats(index, +1);
 }
 
 PatternSet SearchBoard::patternSetFromScratch(int index, int side) const {

@@ -25,6 +25,7 @@ public:
     static constexpr int kPadding = 5;         // a key reads five cells each way
     static constexpr int kMargin = 5;          // empty cells kept around the played area
     static constexpr int kMaxWindowSide = 64;  // the window is capped to this many cells a side
+                                               // (a row's cells are the bits of one word)
 
     SearchBoard(const board::Board& board, board::WinRule rule);
 
@@ -78,12 +79,28 @@ public:
     // The same set computed from the cells alone, for checking the kept one.
     PatternSet patternSetFromScratch(int index, int side) const;
 
+    // How many empty cells give the side this threat, and how many a four or better. Every
+    // such cell but a lone three's is near stones: the five a four completes, or the open four
+    // an open three becomes, runs through an own stone within two cells of it.
+    int threatCells(int side, Threat threat) const {
+        return m_threatCells[static_cast<std::size_t>(side)][static_cast<std::size_t>(threat)];
+    }
+    int fourCells(int side) const { return m_fourCells[static_cast<std::size_t>(side)]; }
+    bool hasEmptyCellNearStones() const { return m_emptyNearCells > 0; }
+    // The empty cells near stones on a window row, and those where the side makes a four or
+    // better: bit c stands for column c, so that a row is read in the window's order.
+    std::uint64_t emptyNearRow(int row) const {
+        return m_emptyNearRows[static_cast<std::size_t>(row)];
+    }
+    std::uint64_t fourRow(int side, int row) const {
+        return m_fourRows[static_cast<std::size_t>(side)][static_cast<std::size_t>(row)];
+    }
+
     // The side's total value over all empty cells of the window minus the other side's.
     std::int32_t balance(int side) const {
         return m_total[static_cast<std::size_t>(side)] -
                m_total[static_cast<std::size_t>(1 - side)];
     }
-    // The side's total value over all empty cells of the window.
     // The side's total value over all empty cells of the window.
     std::int32_t total(int side) const { return m_total[static_cast<std::size_t>(side)]; }
     std::uint64_t hash() const { return m_hash; }
@@ -94,6 +111,13 @@ private:
     // sides' totals up to date with it.
     void refreshLine(int index, int line);
     void account(int index, int sign);
+    // Keeps the threat counts and four rows as an empty cell's set for the side changes.
+    void noteThreatChange(int index, int side, PatternSet before, PatternSet after);
+    // Counts the threats of an empty cell in (`sign` +1) or out (-1) of the kept totals.
+    void countThreats(int index, int sign);
+    // Puts a near cell's bit in or out of the empty-near rows by what the cell holds now.
+    void markNear(int index);
+    static void setBit(std::vector<std::uint64_t>& rows, int column, int row, bool on);
     // The rectangle `rect` grown to take in the cells within two of the stone at `index`.
     CellRect grownAround(CellRect rect, int index) const;
 
@@ -113,6 +137,11 @@ private:
     std::vector<int> m_window;
     std::array<std::vector<std::uint64_t>, 2> m_zobrist;
     std::array<std::int32_t, 2> m_total{};
+    std::array<std::array<int, kThreatKinds>, 2> m_threatCells{};
+    std::array<int, 2> m_fourCells{};
+    int m_emptyNearCells = 0;
+    std::vector<std::uint64_t> m_emptyNearRows;  // one per window row
+    std::array<std::vector<std::uint64_t>, 2> m_fourRows;
     std::uint64_t m_hash = 0;
     std::vector<int> m_history;
     // The near-stones rectangle before each placed stone, and now.
