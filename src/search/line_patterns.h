@@ -46,6 +46,10 @@ public:
         return static_cast<Pattern>(m_patterns[low + 243u * high]);
     }
 
+    // Whether a pattern ever depends on the cells five away. Under five or more it never does:
+    // a run through the centre that reaches them already holds five without them.
+    bool readsFarCells() const { return m_readsFarCells; }
+
     explicit LinePatterns(board::WinRule rule);
 
 private:
@@ -55,6 +59,7 @@ private:
     std::array<std::uint8_t, kLines> m_patterns{};
     // Five two-bit cells to their base-3 digits for each side.
     std::array<std::array<std::uint16_t, 1024>, 2> m_digits{};
+    bool m_readsFarCells = false;
 };
 
 }  // namespace tessarine::search

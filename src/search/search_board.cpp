@@ -280,7 +280,8 @@ void SearchBoard::place(int index, int side) {
             const std::size_t slot =
                 static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
             m_keys[slot] += value << (2 * keySlot(-distance));
-            if (m_cells[static_cast<std::size_t>(other)] == 0) {
+            if (m_cells[static_cast<std::size_t>(other)] == 0 &&
+                (distance * distance < 25 || m_patterns->readsFarCells())) {
                 refreshLine(other, line);
             }
         }
@@ -314,7 +315,8 @@ void SearchBoard::undo() {
             const std::size_t slot =
                 static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
             m_keys[slot] -= value << (2 * keySlot(-distance));
-            if (m_cells[static_cast<std::size_t>(other)] == 0) {
+            if (m_cells[static_cast<std::size_t>(other)] == 0 &&
+                (distance * distance < 25 || m_patterns->readsFarCells())) {
                 refreshLine(other, line);
             }
         }
