@@ -33,6 +33,13 @@ constexpr int keySlot(int offset) {
     return offset < 0 ? offset + 5 : offset + 4;
 }
 
+// The same neighbourhood seen by one side: each neighbour empty (0), own (1) or blocked by the
+// other side or a wall (2), as a base-3 number with slot 0 lowest. A stone changes one digit,
+// so a code is kept up to date by adding the slot's weight.
+using LineCode = std::uint16_t;
+inline constexpr std::array<LineCode, 10> kSlotWeight = {1,   3,   9,    27,   81,
+                                                         243, 729, 2187, 6561, 19683};
+
 // The pattern of every neighbourhood for one winning rule, built once per rule and shared
 // read-only by every engine (the build is thread-safe).
 class LinePatterns {
@@ -45,6 +52,7 @@ public:
         const std::uint16_t high = m_digits[sideIndex][(key >> 10) & 1023u];
         return static_cast<Pattern>(m_patterns[low + 243u * high]);
     }
+    Pattern atCode(LineCode code) const { return static_cast<Pattern>(m_patterns[code]); }
 
     // Whether a pattern ever depends on the cells five away. Under five or more it never does:
     // a run through the centre that reaches them already holds five without them.

@@ -78,12 +78,11 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     const std::size_t count =
         static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(m_height + 2 * kPadding);
     m_cells.assign(count, 3);
-    m_keys.assign(count * 4, 0);
     m_near.assign(count, 0);
     for (auto& sets : m_sets) {
         sets.assign(count, 0);
     }
-    m_lines.assign(count * 8, Pattern::None);
+    m_lines.assign(count * 4, LineState{});
     m_emptyNearRows.assign(static_cast<std::size_t>(m_height), 0);
     for (auto& rows : m_fourRows) {
         rows.assign(static_cast<std::size_t>(m_height), 0);
@@ -108,15 +107,19 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     for (const int index : m_window) {
         const std::uint8_t value = m_cells[static_cast<std::size_t>(index)];
         for (int line = 0; line < 4; ++line) {
-            LineKey key = 0;
+            LineState& state = lineState(index, line);
             for (int step = -5; step <= 5; ++step) {
-                if (step != 0) {
-                    const std::uint32_t neighbour =
-                        m_cells[static_cast<std::size_t>(index + step * m_offsets[line])];
-                    key |= neighbour << (2 * keySlot(step));
+                if (step == 0) {
+                    continue;
+                }
+                const std::uint8_t neighbour =
+                    m_cells[static_cast<std::size_t>(index + step * m_offsets[line])];
+                const LineCode weight = kSlotWeight[static_cast<std::size_t>(keySlot(step))];
+                for (std::size_t side = 0; side < 2; ++side) {
+                    const int digit = neighbour == 0 ? 0 : (neighbour == side + 1 ? 1 : 2);
+                    state.code[side] = static_cast<LineCode>(state.code[side] + digit * weight);
                 }
             }
-            m_keys[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(line)] = key;
         }
         if (value == 1 || value == 2) {
             ++m_initialStones;
@@ -175,29 +178,29 @@ board::Move SearchBoard::moveAt(int index) const {
 }
 
 void SearchBoard::refresh(int index) {
-    Pattern* lines = &m_lines[static_cast<std::size_t>(index) * 8];
+    Pattern patterns[2][4];
     for (int line = 0; line < 4; ++line) {
-        for (int side = 0; side < 2; ++side) {
-            lines[line * 2 + side] = m_patterns->at(key(index, line), side);
+        LineState& state = lineState(index, line);
+        for (std::size_t side = 0; side < 2; ++side) {
+            state.pattern[side] = m_patterns->atCode(state.code[side]);
+            patterns[side][line] = state.pattern[side];
         }
     }
-    for (int side = 0; side < 2; ++side) {
-        m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)] =
-            search::patternSet(lines[side], lines[2 + side], lines[4 + side], lines[6 + side]);
+    for (std::size_t side = 0; side < 2; ++side) {
+        m_sets[side][static_cast<std::size_t>(index)] = search::patternSet(
+            patterns[side][0], patterns[side][1], patterns[side][2], patterns[side][3]);
     }
 }
 
 void SearchBoard::refreshLine(int index, int line) {
     static constexpr std::array<int, 4> kPlace = {1, kPatternCount, kPatternCount * kPatternCount,
                                                   kPatternCount * kPatternCount * kPatternCount};
-    const LineKey lineKey = key(index, line);
-    Pattern* lines =
-        &m_lines[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(line) * 2];
+    LineState& state = lineState(index, line);
     for (int side = 0; side < 2; ++side) {
-        const Pattern fresh = m_patterns->at(lineKey, side);
-        const Pattern stale = lines[side];
+        const Pattern fresh = m_patterns->atCode(state.code[static_cast<std::size_t>(side)]);
+        const Pattern stale = state.pattern[static_cast<std::size_t>(side)];
         if (fresh != stale) {
-            lines[side] = fresh;
+            state.pattern[static_cast<std::size_t>(side)] = fresh;
             PatternSet& set =
                 m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
             const PatternSet before = set;
@@ -264,8 +267,8 @@ void SearchBoard::place(int index, int side) {
         setBit(m_emptyNearRows, column, row, false);
         --m_emptyNearCells;
     }
-    const std::uint32_t value = static_cast<std::uint32_t>(side + 1);
-    m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
+    m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(side + 1);
+    const auto own = static_cast<std::size_t>(side);
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
     m_history.push_back(index);
     m_nearRects.push_back(grownAround(m_nearRects.back(), index));
@@ -275,11 +278,13 @@ void SearchBoard::place(int index, int side) {
             if (distance == 0) {
                 continue;
             }
-            // Seen from the cell `distance` steps away, the new stone is at -distance.
+            // Seen from the cell `distance` steps away, the new stone is at -distance: its own
+            // there for the side, a block for the other.
             const int other = index + distance * step;
-            const std::size_t slot =
-                static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
-            m_keys[slot] += value << (2 * keySlot(-distance));
+            LineState& state = lineState(other, line);
+            const int weight = kSlotWeight[static_cast<std::size_t>(keySlot(-distance))];
+            state.code[own] = static_cast<LineCode>(state.code[own] + weight);
+            state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] + 2 * weight);
             if (m_cells[static_cast<std::size_t>(other)] == 0 &&
                 (distance * distance < 25 || m_patterns->readsFarCells())) {
                 refreshLine(other, line);
@@ -301,8 +306,8 @@ void SearchBoard::undo() {
     const int index = m_history.back();
     m_history.pop_back();
     m_nearRects.pop_back();
-    const std::uint32_t value = m_cells[static_cast<std::size_t>(index)];
-    const int side = static_cast<int>(value) - 1;
+    const int side = m_cells[static_cast<std::size_t>(index)] - 1;
+    const auto own = static_cast<std::size_t>(side);
     m_cells[static_cast<std::size_t>(index)] = 0;
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
     for (int line = 0; line < 4; ++line) {
@@ -312,9 +317,10 @@ void SearchBoard::undo() {
                 continue;
             }
             const int other = index + distance * step;
-            const std::size_t slot =
-                static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
-            m_keys[slot] -= value << (2 * keySlot(-distance));
+            LineState& state = lineState(other, line);
+            const int weight = kSlotWeight[static_cast<std::size_t>(keySlot(-distance))];
+            state.code[own] = static_cast<LineCode>(state.code[own] - weight);
+            state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] - 2 * weight);
             if (m_cells[static_cast<std::size_t>(other)] == 0 &&
                 (distance * distance < 25 || m_patterns->readsFarCells())) {
                 refreshLine(other, line);

@@ -61,11 +61,8 @@ public:
     void undo();
 
     int offset(int line) const { return m_offsets[static_cast<std::size_t>(line)]; }
-    LineKey key(int index, int line) const {
-        return m_keys[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(line)];
-    }
     Pattern pattern(int index, int line, int side) const {
-        return m_patterns->at(key(index, line), side);
+        return m_patterns->atCode(lineState(index, line).code[static_cast<std::size_t>(side)]);
     }
     // The kept pattern set of an empty cell for a side.
     PatternSet patternSet(int index, int side) const {
@@ -130,9 +127,21 @@ private:
     int m_stride = 0;
     std::array<int, 4> m_offsets{};
     std::vector<std::uint8_t> m_cells;
-    std::vector<LineKey> m_keys;  // four per cell
+    // What a cell's line reads for each side, and the pattern an empty cell was last given
+    // from it; together, as a stone changes both.
+    struct LineState {
+        std::array<LineCode, 2> code{};
+        std::array<Pattern, 2> pattern{};
+    };
+    LineState& lineState(int index, int line) {
+        return m_lines[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(line)];
+    }
+    const LineState& lineState(int index, int line) const {
+        return m_lines[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(line)];
+    }
+
+    std::vector<LineState> m_lines;  // four per cell
     std::array<std::vector<PatternSet>, 2> m_sets;
-    std::vector<Pattern> m_lines;  // per cell, line and side: two per line, eight per cell
     std::vector<std::uint8_t> m_near;
     std::vector<int> m_window;
     std::array<std::vector<std::uint64_t>, 2> m_zobrist;
