@@ -192,7 +192,7 @@ void SearchBoard::refresh(int index) {
     }
 }
 
-void SearchBoard::refreshLine(int index, int line) {
+inline void SearchBoard::refreshLine(int index, int line) {
     static constexpr std::array<int, 4> kPlace = {1, kPatternCount, kPatternCount * kPatternCount,
                                                   kPatternCount * kPatternCount * kPatternCount};
     LineState& state = lineState(index, line);
