@@ -147,6 +147,11 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
         }
     }
     m_nearRects.push_back(rect);
+    m_fourWordChanges.clear();  // nothing before the first stone is taken back
+    // Room for a deep search's changes, so that the logs seldom grow mid-search.
+    m_lineChanges.reserve(4096);
+    m_fourWordChanges.reserve(256);
+    m_history.reserve(64);
 }
 
 SearchBoard::CellRect SearchBoard::grownAround(CellRect rect, int index) const {
@@ -196,22 +201,26 @@ inline void SearchBoard::refreshLine(int index, int line) {
     static constexpr std::array<int, 4> kPlace = {1, kPatternCount, kPatternCount * kPatternCount,
                                                   kPatternCount * kPatternCount * kPatternCount};
     LineState& state = lineState(index, line);
-    for (int side = 0; side < 2; ++side) {
-        const Pattern fresh = m_patterns->atCode(state.code[static_cast<std::size_t>(side)]);
-        const Pattern stale = state.pattern[static_cast<std::size_t>(side)];
-        if (fresh != stale) {
-            state.pattern[static_cast<std::size_t>(side)] = fresh;
-            PatternSet& set =
-                m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
+    const std::array<Pattern, 2> fresh = {m_patterns->atCode(state.code[0]),
+                                          m_patterns->atCode(state.code[1])};
+    if (fresh == state.pattern) {
+        return;
+    }
+    const auto cell = static_cast<std::size_t>(index);
+    m_lineChanges.push_back({index, line, state.pattern, {m_sets[0][cell], m_sets[1][cell]}});
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Pattern stale = state.pattern[side];
+        if (fresh[side] != stale) {
+            state.pattern[side] = fresh[side];
+            PatternSet& set = m_sets[side][cell];
             const PatternSet before = set;
-            set = static_cast<PatternSet>(before +
-                                          (static_cast<int>(fresh) - static_cast<int>(stale)) *
-                                              kPlace[static_cast<std::size_t>(line)]);
-            m_total[static_cast<std::size_t>(side)] +=
-                m_threats->lineValue(fresh) - m_threats->lineValue(stale);
+            set = static_cast<PatternSet>(
+                before + (static_cast<int>(fresh[side]) - static_cast<int>(stale)) *
+                             kPlace[static_cast<std::size_t>(line)]);
+            m_total[side] += m_threats->lineValue(fresh[side]) - m_threats->lineValue(stale);
             // A cell's threat counts only its fives, fours and open threes.
-            if (fresh >= Pattern::Flex3 || stale >= Pattern::Flex3) {
-                noteThreatChange(index, side, before, set);
+            if (fresh[side] >= Pattern::Flex3 || stale >= Pattern::Flex3) {
+                noteThreatChange(index, static_cast<int>(side), before, set);
             }
         }
     }
@@ -228,9 +237,15 @@ void SearchBoard::noteThreatChange(int index, int side, PatternSet before, Patte
     ++m_threatCells[s][static_cast<std::size_t>(is)];
     if (isFourThreat(was) != isFourThreat(is)) {
         m_fourCells[s] += isFourThreat(is) ? 1 : -1;
-        setBit(m_fourRows[s], index % m_stride - kPadding, index / m_stride - kPadding,
-               isFourThreat(is));
+        setFourBit(side, index % m_stride - kPadding, index / m_stride - kPadding,
+                   isFourThreat(is));
     }
+}
+
+void SearchBoard::setFourBit(int side, int column, int row, bool on) {
+    std::vector<std::uint64_t>& rows = m_fourRows[static_cast<std::size_t>(side)];
+    m_fourWordChanges.push_back({side, row, rows[static_cast<std::size_t>(row)]});
+    setBit(rows, column, row, on);
 }
 
 void SearchBoard::countThreats(int index, int sign) {
@@ -241,7 +256,7 @@ void SearchBoard::countThreats(int index, int sign) {
         m_threatCells[side][static_cast<std::size_t>(threat)] += sign;
         if (isFourThreat(threat)) {
             m_fourCells[side] += sign;
-            setBit(m_fourRows[side], column, row, sign > 0);
+            setFourBit(static_cast<int>(side), column, row, sign > 0);
         }
     }
 }
@@ -259,6 +274,8 @@ void SearchBoard::account(int index, int sign) {
 }
 
 void SearchBoard::place(int index, int side) {
+    m_history.push_back({index, m_total, m_threatCells, m_fourCells, m_lineChanges.size(),
+                         m_fourWordChanges.size()});
     account(index, -1);
     countThreats(index, -1);
     const int column = index % m_stride - kPadding;
@@ -270,7 +287,6 @@ void SearchBoard::place(int index, int side) {
     m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(side + 1);
     const auto own = static_cast<std::size_t>(side);
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
-    m_history.push_back(index);
     m_nearRects.push_back(grownAround(m_nearRects.back(), index));
     for (int line = 0; line < 4; ++line) {
         const int step = m_offsets[static_cast<std::size_t>(line)];
@@ -303,8 +319,8 @@ void SearchBoard::place(int index, int side) {
 }
 
 void SearchBoard::undo() {
-    const int index = m_history.back();
-    m_history.pop_back();
+    const PlacedStone& placed = m_history.back();
+    const int index = placed.index;
     m_nearRects.pop_back();
     const int side = m_cells[static_cast<std::size_t>(index)] - 1;
     const auto own = static_cast<std::size_t>(side);
@@ -321,12 +337,26 @@ void SearchBoard::undo() {
             const int weight = kSlotWeight[static_cast<std::size_t>(keySlot(-distance))];
             state.code[own] = static_cast<LineCode>(state.code[own] - weight);
             state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] - 2 * weight);
-            if (m_cells[static_cast<std::size_t>(other)] == 0 &&
-                (distance * distance < 25 || m_patterns->readsFarCells())) {
-                refreshLine(other, line);
-            }
         }
     }
+    // Every pattern, set, total and count goes back to what the stone found.
+    while (m_lineChanges.size() > placed.lineChanges) {
+        const LineChange& change = m_lineChanges.back();
+        lineState(change.index, change.line).pattern = change.pattern;
+        for (std::size_t s = 0; s < 2; ++s) {
+            m_sets[s][static_cast<std::size_t>(change.index)] = change.set[s];
+        }
+        m_lineChanges.pop_back();
+    }
+    while (m_fourWordChanges.size() > placed.fourWordChanges) {
+        const FourWordChange& change = m_fourWordChanges.back();
+        m_fourRows[static_cast<std::size_t>(change.side)][static_cast<std::size_t>(change.row)] =
+            change.word;
+        m_fourWordChanges.pop_back();
+    }
+    m_total = placed.total;
+    m_threatCells = placed.threatCells;
+    m_fourCells = placed.fourCells;
     const int column = index % m_stride - kPadding;
     const int row = index / m_stride - kPadding;
     for (int dy = -2; dy <= 2; ++dy) {
@@ -342,10 +372,7 @@ void SearchBoard::undo() {
         setBit(m_emptyNearRows, column, row, true);
         ++m_emptyNearCells;
     }
-    // The cell's lines were left alone while it held the stone, and the stones around it are
-    // those it was placed among: its patterns are still the ones it had.
-    account(index, +1);
-    countThreats(index, +1);
+    m_history.pop_back();
 }
 
 PatternSet SearchBoard::patternSetFromScratch(int index, int side) const {

@@ -110,6 +110,8 @@ private:
     void account(int index, int sign);
     // Keeps the threat counts and four rows as an empty cell's set for the side changes.
     void noteThreatChange(int index, int side, PatternSet before, PatternSet after);
+    // Sets a four row's bit, noting the word it had for the stone's taking back.
+    void setFourBit(int side, int column, int row, bool on);
     // Counts the threats of an empty cell in (`sign` +1) or out (-1) of the kept totals.
     void countThreats(int index, int sign);
     // Puts a near cell's bit in or out of the empty-near rows by what the cell holds now.
@@ -152,7 +154,30 @@ private:
     std::vector<std::uint64_t> m_emptyNearRows;  // one per window row
     std::array<std::vector<std::uint64_t>, 2> m_fourRows;
     std::uint64_t m_hash = 0;
-    std::vector<int> m_history;
+    // What a stone changed, for its taking back: the totals and counts as they were, and how
+    // far the logs of changed lines and four-row words reached before it.
+    struct PlacedStone {
+        int index = 0;
+        std::array<std::int32_t, 2> total{};
+        std::array<std::array<int, kThreatKinds>, 2> threatCells{};
+        std::array<int, 2> fourCells{};
+        std::size_t lineChanges = 0;
+        std::size_t fourWordChanges = 0;
+    };
+    struct LineChange {
+        int index = 0;
+        int line = 0;
+        std::array<Pattern, 2> pattern{};
+        std::array<PatternSet, 2> set{};
+    };
+    struct FourWordChange {
+        int side = 0;
+        int row = 0;
+        std::uint64_t word = 0;
+    };
+    std::vector<PlacedStone> m_history;
+    std::vector<LineChange> m_lineChanges;
+    std::vector<FourWordChange> m_fourWordChanges;
     // The near-stones rectangle before each placed stone, and now.
     std::vector<CellRect> m_nearRects;
     int m_initialStones = 0;
