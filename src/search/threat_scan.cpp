@@ -22,7 +22,7 @@ void appendCells(const SearchBoard& board, const SearchBoard::CellRect& rect, Ro
 
 }  // namespace
 
-void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
+void scanFours(const SearchBoard& board, int side, ThreatScan& out) {
     out.ownFive = -1;
     out.otherFive = -1;
     out.otherFives = 0;
@@ -37,8 +37,6 @@ void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
     // Every cell with a threat is near stones, so the near rows bound each list; masking with
     // them keeps the lists to near cells whatever the counts.
     const SearchBoard::CellRect& rect = board.nearStonesRect();
-    appendCells(
-        board, rect, [&](int row) { return board.emptyNearRow(row); }, out.near);
     if (board.fourCells(side) > 0) {
         appendCells(
             board, rect,
@@ -55,14 +53,6 @@ void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
             }
         }
     }
-    if (board.threatCells(side, Threat::DoubleThree) > 0) {
-        for (const int index : out.near) {
-            if (board.threat(index, side) == Threat::DoubleThree) {
-                out.ownDoubleThree = index;
-                break;
-            }
-        }
-    }
     if (board.fourCells(other) > 0) {
         appendCells(
             board, rect,
@@ -75,6 +65,20 @@ void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
                 ++out.otherFives;
             } else if (threat == Threat::OpenFour) {
                 out.otherOpenFour = true;
+            }
+        }
+    }
+}
+
+void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
+    scanFours(board, side, out);
+    appendCells(
+        board, board.nearStonesRect(), [&](int row) { return board.emptyNearRow(row); }, out.near);
+    if (board.threatCells(side, Threat::DoubleThree) > 0) {
+        for (const int index : out.near) {
+            if (board.threat(index, side) == Threat::DoubleThree) {
+                out.ownDoubleThree = index;
+                break;
             }
         }
     }

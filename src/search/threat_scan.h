@@ -24,6 +24,9 @@ struct ThreatScan {
 
 // Fills `out` for `side` to move; its lists keep their memory from scan to scan.
 void scanThreats(const SearchBoard& board, int side, ThreatScan& out);
+// The same but for `near` and `ownDoubleThree`, left empty: the facts about fours alone, which
+// take a pass over the few four cells only.
+void scanFours(const SearchBoard& board, int side, ThreatScan& out);
 
 // The empty cell where `side` makes five along a line through `index`; -1 when there is none.
 int fiveCellThrough(const SearchBoard& board, int index, int side);

@@ -1,6 +1,8 @@
 #include "search/threat_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "search/cell_threats.h"
 
@@ -46,8 +48,12 @@ int ThreatSearch::vcf(int side, int movesLeft, int* first) {
     if (m_time.countNode()) {
         return 0;
     }
+    // Without a four of its own the side has no win by fours, whatever the opponent has.
+    if (m_board->fourCells(side) == 0) {
+        return 0;
+    }
     ThreatScan& threats = scanAtLevel();
-    scanThreats(*m_board, side, threats);
+    scanFours(*m_board, side, threats);
     if (threats.ownFive >= 0) {
         *first = threats.ownFive;
         return 1;
@@ -183,17 +189,13 @@ void ThreatSearch::defencesTo(int move, int side, std::vector<int>& out) const {
         out.push_back(five);
         return;
     }
-    const CellThreats& table = CellThreats::instance();
     const int other = 1 - side;
     const SearchBoard::CellRect& rect = m_board->nearStonesRect();
     for (int row = rect.firstRow; row <= rect.lastRow; ++row) {
-        for (int column = rect.firstColumn; column <= rect.lastColumn; ++column) {
-            const int index = m_board->indexAt(column, row);
-            if (m_board->isEmpty(index) && m_board->isNearStones(index) &&
-                (table.makesFour(m_board->patternSet(index, side)) ||
-                 table.makesFour(m_board->patternSet(index, other)))) {
-                out.push_back(index);
-            }
+        for (std::uint64_t bits = (m_board->fourRow(side, row) | m_board->fourRow(other, row)) &
+                                  m_board->emptyNearRow(row);
+             bits != 0; bits &= bits - 1) {
+            out.push_back(m_board->indexAt(std::countr_zero(bits), row));
         }
     }
 }
