@@ -73,6 +73,9 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     m_width = static_cast<int>(highX - lowX + 1);
     m_height = static_cast<int>(highY - lowY + 1);
     m_stride = m_width + 2 * kPadding;
+    // Where the patterns never read the cells five away, their codes' digits for them are left
+    // as they start: no lookup sees them.
+    m_reach = m_patterns->readsFarCells() ? 5 : 4;
     m_offsets = {1, m_stride, m_stride + 1, m_stride - 1};
 
     const std::size_t count =
@@ -197,7 +200,7 @@ void SearchBoard::refresh(int index) {
     }
 }
 
-inline void SearchBoard::refreshLine(int index, int line) {
+[[gnu::always_inline]] inline void SearchBoard::refreshLine(int index, int line) {
     static constexpr std::array<int, 4> kPlace = {1, kPatternCount, kPatternCount * kPatternCount,
                                                   kPatternCount * kPatternCount * kPatternCount};
     LineState& state = lineState(index, line);
@@ -290,7 +293,7 @@ void SearchBoard::place(int index, int side) {
     m_nearRects.push_back(grownAround(m_nearRects.back(), index));
     for (int line = 0; line < 4; ++line) {
         const int step = m_offsets[static_cast<std::size_t>(line)];
-        for (int distance = -5; distance <= 5; ++distance) {
+        for (int distance = -m_reach; distance <= m_reach; ++distance) {
             if (distance == 0) {
                 continue;
             }
@@ -301,8 +304,7 @@ void SearchBoard::place(int index, int side) {
             const int weight = kSlotWeight[static_cast<std::size_t>(keySlot(-distance))];
             state.code[own] = static_cast<LineCode>(state.code[own] + weight);
             state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] + 2 * weight);
-            if (m_cells[static_cast<std::size_t>(other)] == 0 &&
-                (distance * distance < 25 || m_patterns->readsFarCells())) {
+            if (m_cells[static_cast<std::size_t>(other)] == 0) {
                 refreshLine(other, line);
             }
         }
@@ -328,7 +330,7 @@ void SearchBoard::undo() {
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
     for (int line = 0; line < 4; ++line) {
         const int step = m_offsets[static_cast<std::size_t>(line)];
-        for (int distance = -5; distance <= 5; ++distance) {
+        for (int distance = -m_reach; distance <= m_reach; ++distance) {
             if (distance == 0) {
                 continue;
             }

@@ -127,6 +127,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_stride = 0;
+    int m_reach = 5;  // how far along a line a stone changes the cells' codes
     std::array<int, 4> m_offsets{};
     std::vector<std::uint8_t> m_cells;
     // What a cell's line reads for each side, and the pattern an empty cell was last given
