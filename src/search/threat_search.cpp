@@ -16,6 +16,20 @@ constexpr int kVctFourMoves = 10;
 constexpr int kVctWidth = 10;
 constexpr std::uint64_t kVctFourNodes = 200;
 
+// Orders the cells by their worth to the side, best first, equals as they came: the lists are
+// short, and an insertion sort needs no buffer as a stable sort does.
+void sortByWorth(const SearchBoard& board, int side, std::vector<int>& cells) {
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const int cell = cells[i];
+        const std::int32_t worth = board.worth(cell, side);
+        std::size_t j = i;
+        for (; j > 0 && board.worth(cells[j - 1], side) < worth; --j) {
+            cells[j] = cells[j - 1];
+        }
+        cells[j] = cell;
+    }
+}
+
 }  // namespace
 
 int ThreatSearch::winByFours(SearchBoard& board, int side, int movesLeft, std::uint64_t nodes,
@@ -79,9 +93,7 @@ int ThreatSearch::vcf(int side, int movesLeft, int* first) {
         fours.push_back(threats.otherFive);
     } else {
         fours = threats.ownFours;
-        std::stable_sort(fours.begin(), fours.end(), [this, side](int a, int b) {
-            return m_board->worth(a, side) > m_board->worth(b, side);
-        });
+        sortByWorth(*m_board, side, fours);
     }
     const int other = 1 - side;
     for (const int move : fours) {
@@ -146,9 +158,7 @@ bool ThreatSearch::vct(int side, int movesLeft, int* first) {
             attacks.push_back(index);
         }
     }
-    std::stable_sort(attacks.begin(), attacks.end(), [this, side](int a, int b) {
-        return m_board->worth(a, side) > m_board->worth(b, side);
-    });
+    sortByWorth(*m_board, side, attacks);
     if (attacks.size() > static_cast<std::size_t>(kVctWidth)) {
         attacks.resize(static_cast<std::size_t>(kVctWidth));
     }
