@@ -119,10 +119,11 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     if (!forced && !threatened && depth <= 0) {
         return leafScore(side);
     }
+    const std::uint64_t key = positionKey(side);
+    m_table.prefetch(key);
     ThreatScan& threats = m_stack.scan(ply);
     scanThreats(*m_board, side, threats);
 
-    const std::uint64_t key = positionKey(side);
     int ttMove = -1;
     if (const TableEntry* entry = m_table.find(key)) {
         if (entry->hasMove) {
