@@ -82,9 +82,7 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
         static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(m_height + 2 * kPadding);
     m_cells.assign(count, 3);
     m_near.assign(count, 0);
-    for (auto& sets : m_sets) {
-        sets.assign(count, 0);
-    }
+    m_sets.assign(count, {0, 0});
     m_lines.assign(count * 4, LineState{});
     m_emptyNearRows.assign(static_cast<std::size_t>(m_height), 0);
     for (auto& rows : m_fourRows) {
@@ -195,7 +193,7 @@ void SearchBoard::refresh(int index) {
         }
     }
     for (std::size_t side = 0; side < 2; ++side) {
-        m_sets[side][static_cast<std::size_t>(index)] = search::patternSet(
+        m_sets[static_cast<std::size_t>(index)][side] = search::patternSet(
             patterns[side][0], patterns[side][1], patterns[side][2], patterns[side][3]);
     }
 }
@@ -210,12 +208,12 @@ void SearchBoard::refresh(int index) {
         return;
     }
     const auto cell = static_cast<std::size_t>(index);
-    m_lineChanges.push_back({index, line, state.pattern, {m_sets[0][cell], m_sets[1][cell]}});
+    m_lineChanges.push_back({index, line, state.pattern, m_sets[cell]});
     for (std::size_t side = 0; side < 2; ++side) {
         const Pattern stale = state.pattern[side];
         if (fresh[side] != stale) {
             state.pattern[side] = fresh[side];
-            PatternSet& set = m_sets[side][cell];
+            PatternSet& set = m_sets[cell][side];
             const PatternSet before = set;
             set = static_cast<PatternSet>(
                 before + (static_cast<int>(fresh[side]) - static_cast<int>(stale)) *
@@ -255,7 +253,7 @@ void SearchBoard::countThreats(int index, int sign) {
     const int column = index % m_stride - kPadding;
     const int row = index / m_stride - kPadding;
     for (std::size_t side = 0; side < 2; ++side) {
-        const Threat threat = m_threats->threat(m_sets[side][static_cast<std::size_t>(index)]);
+        const Threat threat = m_threats->threat(m_sets[static_cast<std::size_t>(index)][side]);
         m_threatCells[side][static_cast<std::size_t>(threat)] += sign;
         if (isFourThreat(threat)) {
             m_fourCells[side] += sign;
@@ -345,9 +343,7 @@ void SearchBoard::undo() {
     while (m_lineChanges.size() > placed.lineChanges) {
         const LineChange& change = m_lineChanges.back();
         lineState(change.index, change.line).pattern = change.pattern;
-        for (std::size_t s = 0; s < 2; ++s) {
-            m_sets[s][static_cast<std::size_t>(change.index)] = change.set[s];
-        }
+        m_sets[static_cast<std::size_t>(change.index)] = change.set;
         m_lineChanges.pop_back();
     }
     while (m_fourWordChanges.size() > placed.fourWordChanges) {

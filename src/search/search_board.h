@@ -66,7 +66,7 @@ public:
     }
     // The kept pattern set of an empty cell for a side.
     PatternSet patternSet(int index, int side) const {
-        return m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
+        return m_sets[static_cast<std::size_t>(index)][static_cast<std::size_t>(side)];
     }
     Threat threat(int index, int side) const { return m_threats->threat(patternSet(index, side)); }
     std::int32_t worth(int index, int side) const {
@@ -143,8 +143,8 @@ private:
         return m_lines[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(line)];
     }
 
-    std::vector<LineState> m_lines;  // four per cell
-    std::array<std::vector<PatternSet>, 2> m_sets;
+    std::vector<LineState> m_lines;                 // four per cell
+    std::vector<std::array<PatternSet, 2>> m_sets;  // per cell, a set for each side
     std::vector<std::uint8_t> m_near;
     std::vector<int> m_window;
     std::array<std::vector<std::uint64_t>, 2> m_zobrist;
