@@ -77,8 +77,8 @@ public:
     PatternSet patternSetFromScratch(int index, int side) const;
 
     // How many empty cells give the side this threat, and how many a four or better. Every
-    // such cell but a lone three's is near stones: the five a four completes, or the open four
-    // an open three becomes, runs through an own stone within two cells of it.
+    // cell with a threat is near stones: the five that a four completes, or that the open four
+    // an open three becomes completes, runs through an own stone within two cells of it.
     int threatCells(int side, Threat threat) const {
         return m_threatCells[static_cast<std::size_t>(side)][static_cast<std::size_t>(threat)];
     }
@@ -104,8 +104,8 @@ public:
 
 private:
     void refresh(int index);
-    // Re-reads one line of an empty cell, after its key along that line changed, and keeps the
-    // sides' totals up to date with it.
+    // Re-reads one line of an empty cell after a stone changed its codes, keeps the sides'
+    // totals and threat counts up to date with it, and logs what it changed for the take-back.
     void refreshLine(int index, int line);
     void account(int index, int sign);
     // Keeps the threat counts and four rows as an empty cell's set for the side changes.
@@ -114,8 +114,6 @@ private:
     void setFourBit(int side, int column, int row, bool on);
     // Counts the threats of an empty cell in (`sign` +1) or out (-1) of the kept totals.
     void countThreats(int index, int sign);
-    // Puts a near cell's bit in or out of the empty-near rows by what the cell holds now.
-    void markNear(int index);
     static void setBit(std::vector<std::uint64_t>& rows, int column, int row, bool on);
     // The rectangle `rect` grown to take in the cells within two of the stone at `index`.
     CellRect grownAround(CellRect rect, int index) const;
