@@ -73,10 +73,20 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     m_width = static_cast<int>(highX - lowX + 1);
     m_height = static_cast<int>(highY - lowY + 1);
     m_stride = m_width + 2 * kPadding;
-    // Where the patterns never read the cells five away, their codes' digits for them are left
-    // as they start: no lookup sees them.
-    m_reach = m_patterns->readsFarCells() ? 5 : 4;
     m_offsets = {1, m_stride, m_stride + 1, m_stride - 1};
+    const int reach = m_patterns->readsFarCells() ? 5 : 4;
+    for (std::size_t line = 0; line < 4; ++line) {
+        std::size_t count = 0;
+        for (int distance = -reach; distance <= reach; ++distance) {
+            if (distance != 0) {
+                // Seen from the cell `distance` steps away, a stone here is at -distance.
+                m_spokes[line][count++] = {
+                    distance * m_offsets[line],
+                    kSlotWeight[static_cast<std::size_t>(keySlot(-distance))]};
+            }
+        }
+        m_spokeCount = count;
+    }
 
     const std::size_t count =
         static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(m_height + 2 * kPadding);
@@ -290,16 +300,11 @@ void SearchBoard::place(int index, int side) {
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
     m_nearRects.push_back(grownAround(m_nearRects.back(), index));
     for (int line = 0; line < 4; ++line) {
-        const int step = m_offsets[static_cast<std::size_t>(line)];
-        for (int distance = -m_reach; distance <= m_reach; ++distance) {
-            if (distance == 0) {
-                continue;
-            }
-            // Seen from the cell `distance` steps away, the new stone is at -distance: its own
-            // there for the side, a block for the other.
-            const int other = index + distance * step;
+        for (const Spoke& spoke : spokes(line)) {
+            // Its own stone for the side, a block for the other.
+            const int other = index + spoke.offset;
             LineState& state = lineState(other, line);
-            const int weight = kSlotWeight[static_cast<std::size_t>(keySlot(-distance))];
+            const int weight = spoke.weight;
             state.code[own] = static_cast<LineCode>(state.code[own] + weight);
             state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] + 2 * weight);
             if (m_cells[static_cast<std::size_t>(other)] == 0) {
@@ -327,14 +332,10 @@ void SearchBoard::undo() {
     m_cells[static_cast<std::size_t>(index)] = 0;
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
     for (int line = 0; line < 4; ++line) {
-        const int step = m_offsets[static_cast<std::size_t>(line)];
-        for (int distance = -m_reach; distance <= m_reach; ++distance) {
-            if (distance == 0) {
-                continue;
-            }
-            const int other = index + distance * step;
+        for (const Spoke& spoke : spokes(line)) {
+            const int other = index + spoke.offset;
             LineState& state = lineState(other, line);
-            const int weight = kSlotWeight[static_cast<std::size_t>(keySlot(-distance))];
+            const int weight = spoke.weight;
             state.code[own] = static_cast<LineCode>(state.code[own] - weight);
             state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] - 2 * weight);
         }

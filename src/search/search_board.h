@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "board/board.h"
@@ -125,7 +126,18 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_stride = 0;
-    int m_reach = 5;  // how far along a line a stone changes the cells' codes
+    // The cells whose codes a stone changes along each line, as offsets from it, with the
+    // weight of the stone's slot in their codes: up to five each way, four where the patterns
+    // never read the cells five away (their digits are then left as they start).
+    struct Spoke {
+        int offset = 0;
+        int weight = 0;
+    };
+    std::array<std::array<Spoke, 10>, 4> m_spokes{};
+    std::size_t m_spokeCount = 0;
+    std::span<const Spoke> spokes(int line) const {
+        return {m_spokes[static_cast<std::size_t>(line)].data(), m_spokeCount};
+    }
     std::array<int, 4> m_offsets{};
     std::vector<std::uint8_t> m_cells;
     // What a cell's line reads for each side, and the pattern an empty cell was last given
