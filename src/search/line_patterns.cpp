@@ -126,6 +126,12 @@ LinePatterns::LinePatterns(board::WinRule rule) {
         m_readsFarCells = m_readsFarCells || m_patterns[static_cast<std::size_t>(index)] !=
                                                  m_patterns[static_cast<std::size_t>(near)];
     }
+    if (!m_readsFarCells) {
+        for (std::size_t code = 0; code < m_nearPatterns.size(); ++code) {
+            m_nearPatterns[code] = m_patterns[code * 3];
+        }
+        m_byCode = m_nearPatterns.data();
+    }
     for (int side = 0; side < 2; ++side) {
         const unsigned own = static_cast<unsigned>(side + 1);
         for (unsigned bits = 0; bits < 1024; ++bits) {

@@ -74,15 +74,14 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     m_height = static_cast<int>(highY - lowY + 1);
     m_stride = m_width + 2 * kPadding;
     m_offsets = {1, m_stride, m_stride + 1, m_stride - 1};
-    const int reach = m_patterns->readsFarCells() ? 5 : 4;
+    const int reach = m_patterns->reach();
     for (std::size_t line = 0; line < 4; ++line) {
         std::size_t count = 0;
         for (int distance = -reach; distance <= reach; ++distance) {
             if (distance != 0) {
                 // Seen from the cell `distance` steps away, a stone here is at -distance.
-                m_spokes[line][count++] = {
-                    distance * m_offsets[line],
-                    kSlotWeight[static_cast<std::size_t>(keySlot(-distance))]};
+                m_spokes[line][count++] = {distance * m_offsets[line],
+                                           m_patterns->codeWeight(-distance)};
             }
         }
         m_spokeCount = count;
@@ -119,13 +118,13 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
         const std::uint8_t value = m_cells[static_cast<std::size_t>(index)];
         for (int line = 0; line < 4; ++line) {
             LineState& state = lineState(index, line);
-            for (int step = -5; step <= 5; ++step) {
+            for (int step = -reach; step <= reach; ++step) {
                 if (step == 0) {
                     continue;
                 }
                 const std::uint8_t neighbour =
                     m_cells[static_cast<std::size_t>(index + step * m_offsets[line])];
-                const LineCode weight = kSlotWeight[static_cast<std::size_t>(keySlot(step))];
+                const LineCode weight = m_patterns->codeWeight(step);
                 for (std::size_t side = 0; side < 2; ++side) {
                     const int digit = neighbour == 0 ? 0 : (neighbour == side + 1 ? 1 : 2);
                     state.code[side] = static_cast<LineCode>(state.code[side] + digit * weight);

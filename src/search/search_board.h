@@ -127,8 +127,7 @@ private:
     int m_height = 0;
     int m_stride = 0;
     // The cells whose codes a stone changes along each line, as offsets from it, with the
-    // weight of the stone's slot in their codes: up to five each way, four where the patterns
-    // never read the cells five away (their digits are then left as they start).
+    // weight of the stone's digit in their codes: as far each way as the codes reach.
     struct Spoke {
         int offset = 0;
         int weight = 0;
