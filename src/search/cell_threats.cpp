@@ -33,7 +33,7 @@ constexpr std::array<std::int32_t, kPatternCount> kLineValue = {
 
 }  // namespace
 
-CellThreats::CellThreats() {
+CellThreats::CellThreats() : m_lineValue(kLineValue) {
     for (int set = 0; set < kPatternSets; ++set) {
         int counts[kPatternCount] = {};
         std::int32_t worth = 0;

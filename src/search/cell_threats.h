@@ -42,8 +42,12 @@ public:
     std::int32_t worth(PatternSet set) const { return m_worth[set]; }
     // What the cell adds to the side's prospects in a quiet position, summed over the empty
     // cells for the evaluation. Flatter than the worth: a threat the opponent is about to
-    // block counts for less than its urgency.
+    // block counts for less than its urgency. It is the sum of its lines' values, so that a
+    // change along one line changes it by that line's difference alone.
     std::int32_t value(PatternSet set) const { return m_value[set]; }
+    std::int32_t lineValue(Pattern pattern) const {
+        return m_lineValue[static_cast<std::size_t>(pattern)];
+    }
     // Whether the side has a four or better along at least one line here.
     bool makesFour(PatternSet set) const { return m_four[set]; }
     // Whether the side makes an open three along at least one line here.
@@ -57,6 +61,14 @@ private:
     std::array<std::int32_t, kPatternSets> m_value{};
     std::array<bool, kPatternSets> m_four{};
     std::array<bool, kPatternSets> m_openThree{};
+    std::array<std::int32_t, kPatternCount> m_lineValue{};
 };
+
+inline constexpr int kThreatKinds = static_cast<int>(Threat::Five) + 1;
+
+// Whether a cell of this threat holds a four or better along a line (see makesFour).
+constexpr bool isFourThreat(Threat threat) {
+    return threat == Threat::Four || threat >= Threat::FourThree;
+}
 
 }  // namespace tessarine::search

@@ -77,17 +77,17 @@ int Engine::evaluate(int side) const {
     return std::clamp(balance, -kWinThreshold / 2, kWinThreshold / 2);
 }
 
-int Engine::leafScore(const ThreatScan& threats, int side) const {
+int Engine::leafScore(int side) const {
     const int eval = evaluate(side);
     // With no four of the opponent's to interpose, a four-three or a double three of the side
     // to move nearly always wins; the evaluation alone would see only its shapes.
-    if (!threats.otherFours.empty()) {
+    if (m_board->fourCells(1 - side) > 0) {
         return eval;
     }
-    if (threats.ownFourThree >= 0) {
+    if (m_board->threatCells(side, Threat::FourThree) > 0) {
         return std::min(eval + kFourThreeBonus, kWinThreshold / 2);
     }
-    if (threats.ownDoubleThree >= 0) {
+    if (m_board->threatCells(side, Threat::DoubleThree) > 0) {
         return std::min(eval + kDoubleThreeBonus, kWinThreshold / 2);
     }
     return eval;
@@ -97,29 +97,33 @@ int Engine::search(int depth, int alpha, int beta, int ply, int side) {
     if (m_time.countNode()) {
         return 0;
     }
-    ThreatScan& threats = m_stack.scan(ply);
-    scanThreats(*m_board, side, threats);
-    if (threats.ownFive >= 0) {
+    // The board's threat counts answer a leaf; only a node that picks moves needs the cells.
+    const int otherFives = m_board->threatCells(1 - side, Threat::Five);
+    if (m_board->threatCells(side, Threat::Five) > 0) {
         return kWinScore - (ply + 1);
     }
-    if (threats.otherFives >= 2) {
+    if (otherFives >= 2) {
         return -(kWinScore - (ply + 2));
     }
-    if (threats.otherFives == 0 && threats.ownOpenFour >= 0) {
+    if (otherFives == 0 && m_board->threatCells(side, Threat::OpenFour) > 0) {
         return kWinScore - (ply + 3);
     }
-    if (threats.near.empty() || ply >= kMaxPly) {
+    if (!m_board->hasEmptyCellNearStones() || ply >= kMaxPly) {
         return evaluate(side);
     }
-    const bool forced = threats.otherFives == 1;
+    const bool forced = otherFives == 1;
     // A position in which the opponent has an open three is not quiet: the search goes on
     // through the defences for a few plies beyond its depth.
-    const bool threatened = threats.otherOpenFour && depth > -kThreatPlies;
+    const bool threatened =
+        m_board->threatCells(1 - side, Threat::OpenFour) > 0 && depth > -kThreatPlies;
     if (!forced && !threatened && depth <= 0) {
-        return leafScore(threats, side);
+        return leafScore(side);
     }
-
     const std::uint64_t key = positionKey(side);
+    m_table.prefetch(key);
+    ThreatScan& threats = m_stack.scan(ply);
+    scanThreats(*m_board, side, threats);
+
     int ttMove = -1;
     if (const TableEntry* entry = m_table.find(key)) {
         if (entry->hasMove) {

@@ -61,7 +61,7 @@ private:
                int beta);
     int evaluate(int side) const;
     // The score of a quiet leaf: the evaluation, raised when the side to move has a combination.
-    int leafScore(const ThreatScan& threats, int side) const;
+    int leafScore(int side) const;
     std::uint64_t positionKey(int side) const;
 
     std::uint64_t m_vcfNodes = 0;

@@ -119,6 +119,19 @@ LinePatterns::LinePatterns(board::WinRule rule) {
         line[kCentre] = kOwn;
         builder.classify(line);
     }
+    // The far cells are the lowest and the highest base-3 digit of the index.
+    constexpr int kHighestDigit = kLines / 3;
+    for (int index = 0; index < kLines; ++index) {
+        const int near = index - index % 3 - (index / kHighestDigit) * kHighestDigit;
+        m_readsFarCells = m_readsFarCells || m_patterns[static_cast<std::size_t>(index)] !=
+                                                 m_patterns[static_cast<std::size_t>(near)];
+    }
+    if (!m_readsFarCells) {
+        for (std::size_t code = 0; code < m_nearPatterns.size(); ++code) {
+            m_nearPatterns[code] = m_patterns[code * 3];
+        }
+        m_byCode = m_nearPatterns.data();
+    }
     for (int side = 0; side < 2; ++side) {
         const unsigned own = static_cast<unsigned>(side + 1);
         for (unsigned bits = 0; bits < 1024; ++bits) {

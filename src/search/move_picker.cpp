@@ -34,7 +34,7 @@ void MovePicker::pick(const SearchBoard& board, int side, int ttMove,
         } else if (index == killers[0] || index == killers[1]) {
             score += kKillerBonus;
         }
-        m_scored.emplace_back(score, index);
+        m_scored.push_back({score, static_cast<int>(m_scored.size()), index});
     };
     if (threats.otherFives == 1) {
         out.push_back(threats.otherFive);
@@ -57,11 +57,15 @@ void MovePicker::pick(const SearchBoard& board, int side, int ttMove,
             consider(index);
         }
     }
-    std::stable_sort(m_scored.begin(), m_scored.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
     const std::size_t count = std::min(m_scored.size(), static_cast<std::size_t>(limit));
+    // Best score first and, among equals, the cell considered first: the order of a stable
+    // sort, found for the moves kept alone.
+    std::partial_sort(m_scored.begin(), m_scored.begin() + static_cast<std::ptrdiff_t>(count),
+                      m_scored.end(), [](const Scored& a, const Scored& b) {
+                          return a.score > b.score || (a.score == b.score && a.order < b.order);
+                      });
     for (std::size_t i = 0; i < count; ++i) {
-        out.push_back(m_scored[i].second);
+        out.push_back(m_scored[i].index);
     }
 }
 

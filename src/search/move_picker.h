@@ -31,7 +31,12 @@ public:
 
 private:
     std::vector<std::array<std::int32_t, 2>> m_history;
-    std::vector<std::pair<std::int32_t, int>> m_scored;
+    struct Scored {
+        std::int32_t score;
+        int order;  // when the cell was considered
+        int index;
+    };
+    std::vector<Scored> m_scored;
 };
 
 }  // namespace tessarine::search

@@ -74,16 +74,29 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     m_height = static_cast<int>(highY - lowY + 1);
     m_stride = m_width + 2 * kPadding;
     m_offsets = {1, m_stride, m_stride + 1, m_stride - 1};
+    const int reach = m_patterns->reach();
+    for (std::size_t line = 0; line < 4; ++line) {
+        std::size_t count = 0;
+        for (int distance = -reach; distance <= reach; ++distance) {
+            if (distance != 0) {
+                // Seen from the cell `distance` steps away, a stone here is at -distance.
+                m_spokes[line][count++] = {distance * m_offsets[line],
+                                           m_patterns->codeWeight(-distance)};
+            }
+        }
+        m_spokeCount = count;
+    }
 
     const std::size_t count =
         static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(m_height + 2 * kPadding);
     m_cells.assign(count, 3);
-    m_keys.assign(count * 4, 0);
     m_near.assign(count, 0);
-    for (auto& sets : m_sets) {
-        sets.assign(count, 0);
+    m_sets.assign(count, {0, 0});
+    m_lines.assign(count * 4, LineState{});
+    m_emptyNearRows.assign(static_cast<std::size_t>(m_height), 0);
+    for (auto& rows : m_fourRows) {
+        rows.assign(static_cast<std::size_t>(m_height), 0);
     }
-    m_lines.assign(count * 8, Pattern::None);
     for (int side = 0; side < 2; ++side) {
         m_zobrist[static_cast<std::size_t>(side)].assign(count, 0);
     }
@@ -104,15 +117,19 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     for (const int index : m_window) {
         const std::uint8_t value = m_cells[static_cast<std::size_t>(index)];
         for (int line = 0; line < 4; ++line) {
-            LineKey key = 0;
-            for (int step = -5; step <= 5; ++step) {
-                if (step != 0) {
-                    const std::uint32_t neighbour =
-                        m_cells[static_cast<std::size_t>(index + step * m_offsets[line])];
-                    key |= neighbour << (2 * keySlot(step));
+            LineState& state = lineState(index, line);
+            for (int step = -reach; step <= reach; ++step) {
+                if (step == 0) {
+                    continue;
+                }
+                const std::uint8_t neighbour =
+                    m_cells[static_cast<std::size_t>(index + step * m_offsets[line])];
+                const LineCode weight = m_patterns->codeWeight(step);
+                for (std::size_t side = 0; side < 2; ++side) {
+                    const int digit = neighbour == 0 ? 0 : (neighbour == side + 1 ? 1 : 2);
+                    state.code[side] = static_cast<LineCode>(state.code[side] + digit * weight);
                 }
             }
-            m_keys[static_cast<std::size_t>(index) * 4 + static_cast<std::size_t>(line)] = key;
         }
         if (value == 1 || value == 2) {
             ++m_initialStones;
@@ -129,11 +146,22 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
         if (isEmpty(index)) {
             refresh(index);
             account(index, +1);
+            countThreats(index, +1);
+            if (isNearStones(index)) {
+                setBit(m_emptyNearRows, index % m_stride - kPadding, index / m_stride - kPadding,
+                       true);
+                ++m_emptyNearCells;
+            }
         } else {
             rect = grownAround(rect, index);
         }
     }
     m_nearRects.push_back(rect);
+    m_fourWordChanges.clear();  // nothing before the first stone is taken back
+    // Room for a deep search's changes, so that the logs seldom grow mid-search.
+    m_lineChanges.reserve(4096);
+    m_fourWordChanges.reserve(256);
+    m_history.reserve(64);
 }
 
 SearchBoard::CellRect SearchBoard::grownAround(CellRect rect, int index) const {
@@ -165,36 +193,88 @@ board::Move SearchBoard::moveAt(int index) const {
 }
 
 void SearchBoard::refresh(int index) {
-    Pattern* lines = &m_lines[static_cast<std::size_t>(index) * 8];
+    Pattern patterns[2][4];
     for (int line = 0; line < 4; ++line) {
-        for (int side = 0; side < 2; ++side) {
-            lines[line * 2 + side] = m_patterns->at(key(index, line), side);
+        LineState& state = lineState(index, line);
+        for (std::size_t side = 0; side < 2; ++side) {
+            state.pattern[side] = m_patterns->atCode(state.code[side]);
+            patterns[side][line] = state.pattern[side];
         }
     }
-    for (int side = 0; side < 2; ++side) {
-        m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)] =
-            search::patternSet(lines[side], lines[2 + side], lines[4 + side], lines[6 + side]);
+    for (std::size_t side = 0; side < 2; ++side) {
+        m_sets[static_cast<std::size_t>(index)][side] = search::patternSet(
+            patterns[side][0], patterns[side][1], patterns[side][2], patterns[side][3]);
     }
 }
 
-void SearchBoard::refreshLine(int index, int line) {
+[[gnu::always_inline]] inline void SearchBoard::refreshLine(int index, int line) {
     static constexpr std::array<int, 4> kPlace = {1, kPatternCount, kPatternCount * kPatternCount,
                                                   kPatternCount * kPatternCount * kPatternCount};
-    const LineKey lineKey = key(index, line);
-    Pattern* lines =
-        &m_lines[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(line) * 2];
-    for (int side = 0; side < 2; ++side) {
-        const Pattern fresh = m_patterns->at(lineKey, side);
-        const int change = static_cast<int>(fresh) - static_cast<int>(lines[side]);
-        if (change != 0) {
-            lines[side] = fresh;
-            PatternSet& set =
-                m_sets[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
-            const std::int32_t before = m_threats->value(set);
-            set = static_cast<PatternSet>(set + change * kPlace[static_cast<std::size_t>(line)]);
-            m_total[static_cast<std::size_t>(side)] += m_threats->value(set) - before;
+    LineState& state = lineState(index, line);
+    const std::array<Pattern, 2> fresh = {m_patterns->atCode(state.code[0]),
+                                          m_patterns->atCode(state.code[1])};
+    if (fresh == state.pattern) {
+        return;
+    }
+    const auto cell = static_cast<std::size_t>(index);
+    m_lineChanges.push_back({index, line, state.pattern, m_sets[cell]});
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Pattern stale = state.pattern[side];
+        if (fresh[side] != stale) {
+            state.pattern[side] = fresh[side];
+            PatternSet& set = m_sets[cell][side];
+            const PatternSet before = set;
+            set = static_cast<PatternSet>(
+                before + (static_cast<int>(fresh[side]) - static_cast<int>(stale)) *
+                             kPlace[static_cast<std::size_t>(line)]);
+            m_total[side] += m_threats->lineValue(fresh[side]) - m_threats->lineValue(stale);
+            // A cell's threat counts only its fives, fours and open threes.
+            if (fresh[side] >= Pattern::Flex3 || stale >= Pattern::Flex3) {
+                noteThreatChange(index, static_cast<int>(side), before, set);
+            }
         }
     }
+}
+
+void SearchBoard::noteThreatChange(int index, int side, PatternSet before, PatternSet after) {
+    const Threat was = m_threats->threat(before);
+    const Threat is = m_threats->threat(after);
+    if (was == is) {
+        return;
+    }
+    const auto s = static_cast<std::size_t>(side);
+    --m_threatCells[s][static_cast<std::size_t>(was)];
+    ++m_threatCells[s][static_cast<std::size_t>(is)];
+    if (isFourThreat(was) != isFourThreat(is)) {
+        m_fourCells[s] += isFourThreat(is) ? 1 : -1;
+        setFourBit(side, index % m_stride - kPadding, index / m_stride - kPadding,
+                   isFourThreat(is));
+    }
+}
+
+void SearchBoard::setFourBit(int side, int column, int row, bool on) {
+    std::vector<std::uint64_t>& rows = m_fourRows[static_cast<std::size_t>(side)];
+    m_fourWordChanges.push_back({side, row, rows[static_cast<std::size_t>(row)]});
+    setBit(rows, column, row, on);
+}
+
+void SearchBoard::countThreats(int index, int sign) {
+    const int column = index % m_stride - kPadding;
+    const int row = index / m_stride - kPadding;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Threat threat = m_threats->threat(m_sets[static_cast<std::size_t>(index)][side]);
+        m_threatCells[side][static_cast<std::size_t>(threat)] += sign;
+        if (isFourThreat(threat)) {
+            m_fourCells[side] += sign;
+            setFourBit(static_cast<int>(side), column, row, sign > 0);
+        }
+    }
+}
+
+void SearchBoard::setBit(std::vector<std::uint64_t>& rows, int column, int row, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << column;
+    std::uint64_t& word = rows[static_cast<std::size_t>(row)];
+    word = on ? word | bit : word & ~bit;
 }
 
 void SearchBoard::account(int index, int sign) {
@@ -204,23 +284,28 @@ void SearchBoard::account(int index, int sign) {
 }
 
 void SearchBoard::place(int index, int side) {
+    m_history.push_back({index, m_total, m_threatCells, m_fourCells, m_lineChanges.size(),
+                         m_fourWordChanges.size()});
     account(index, -1);
-    const std::uint32_t value = static_cast<std::uint32_t>(side + 1);
-    m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
+    countThreats(index, -1);
+    const int column = index % m_stride - kPadding;
+    const int row = index / m_stride - kPadding;
+    if (isNearStones(index)) {
+        setBit(m_emptyNearRows, column, row, false);
+        --m_emptyNearCells;
+    }
+    m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(side + 1);
+    const auto own = static_cast<std::size_t>(side);
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
-    m_history.push_back(index);
     m_nearRects.push_back(grownAround(m_nearRects.back(), index));
     for (int line = 0; line < 4; ++line) {
-        const int step = m_offsets[static_cast<std::size_t>(line)];
-        for (int distance = -5; distance <= 5; ++distance) {
-            if (distance == 0) {
-                continue;
-            }
-            // Seen from the cell `distance` steps away, the new stone is at -distance.
-            const int other = index + distance * step;
-            const std::size_t slot =
-                static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
-            m_keys[slot] += value << (2 * keySlot(-distance));
+        for (const Spoke& spoke : spokes(line)) {
+            // Its own stone for the side, a block for the other.
+            const int other = index + spoke.offset;
+            LineState& state = lineState(other, line);
+            const int weight = spoke.weight;
+            state.code[own] = static_cast<LineCode>(state.code[own] + weight);
+            state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] + 2 * weight);
             if (m_cells[static_cast<std::size_t>(other)] == 0) {
                 refreshLine(other, line);
             }
@@ -228,41 +313,64 @@ void SearchBoard::place(int index, int side) {
     }
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            ++m_near[static_cast<std::size_t>(index + dy * m_stride + dx)];
+            const auto cell = static_cast<std::size_t>(index + dy * m_stride + dx);
+            if (++m_near[cell] == 1 && m_cells[cell] == 0) {
+                setBit(m_emptyNearRows, column + dx, row + dy, true);
+                ++m_emptyNearCells;
+            }
         }
     }
 }
 
 void SearchBoard::undo() {
-    const int index = m_history.back();
-    m_history.pop_back();
+    const PlacedStone& placed = m_history.back();
+    const int index = placed.index;
     m_nearRects.pop_back();
-    const std::uint32_t value = m_cells[static_cast<std::size_t>(index)];
-    const int side = static_cast<int>(value) - 1;
+    const int side = m_cells[static_cast<std::size_t>(index)] - 1;
+    const auto own = static_cast<std::size_t>(side);
     m_cells[static_cast<std::size_t>(index)] = 0;
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
     for (int line = 0; line < 4; ++line) {
-        const int step = m_offsets[static_cast<std::size_t>(line)];
-        for (int distance = -5; distance <= 5; ++distance) {
-            if (distance == 0) {
-                continue;
-            }
-            const int other = index + distance * step;
-            const std::size_t slot =
-                static_cast<std::size_t>(other) * 4 + static_cast<std::size_t>(line);
-            m_keys[slot] -= value << (2 * keySlot(-distance));
-            if (m_cells[static_cast<std::size_t>(other)] == 0) {
-                refreshLine(other, line);
-            }
+        for (const Spoke& spoke : spokes(line)) {
+            const int other = index + spoke.offset;
+            LineState& state = lineState(other, line);
+            const int weight = spoke.weight;
+            state.code[own] = static_cast<LineCode>(state.code[own] - weight);
+            state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] - 2 * weight);
         }
     }
+    // Every pattern, set, total and count goes back to what the stone found.
+    while (m_lineChanges.size() > placed.lineChanges) {
+        const LineChange& change = m_lineChanges.back();
+        lineState(change.index, change.line).pattern = change.pattern;
+        m_sets[static_cast<std::size_t>(change.index)] = change.set;
+        m_lineChanges.pop_back();
+    }
+    while (m_fourWordChanges.size() > placed.fourWordChanges) {
+        const FourWordChange& change = m_fourWordChanges.back();
+        m_fourRows[static_cast<std::size_t>(change.side)][static_cast<std::size_t>(change.row)] =
+            change.word;
+        m_fourWordChanges.pop_back();
+    }
+    m_total = placed.total;
+    m_threatCells = placed.threatCells;
+    m_fourCells = placed.fourCells;
+    const int column = index % m_stride - kPadding;
+    const int row = index / m_stride - kPadding;
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            --m_near[static_cast<std::size_t>(index + dy * m_stride + dx)];
+            const auto cell = static_cast<std::size_t>(index + dy * m_stride + dx);
+            if (--m_near[cell] == 0 && m_cells[cell] == 0 && (dx != 0 || dy != 0)) {
+                setBit(m_emptyNearRows, column + dx, row + dy, false);
+                --m_emptyNearCells;
+            }
         }
     }
-    refresh(index);
-    account(index, +1);
+    if (isNearStones(index)) {
+        setBit(m_emptyNearRows, column, row, true);
+        ++m_emptyNearCells;
+    }
+    m_history.pop_back();
 }
 
 PatternSet SearchBoard::patternSetFromScratch(int index, int side) const {

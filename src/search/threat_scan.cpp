@@ -1,45 +1,28 @@
 #include "search/threat_scan.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "search/cell_threats.h"
 
 namespace tessarine::search {
 
 namespace {
 
-void noteCell(const SearchBoard& board, const CellThreats& threats, int index, int side,
-              ThreatScan& out) {
-    const int other = 1 - side;
-    out.near.push_back(index);
-    const PatternSet own = board.patternSet(index, side);
-    const PatternSet theirs = board.patternSet(index, other);
-    if (threats.makesFour(own)) {
-        const Threat threat = threats.threat(own);
-        if (threat == Threat::Five) {
-            out.ownFive = index;
-        } else if (threat == Threat::OpenFour && out.ownOpenFour < 0) {
-            out.ownOpenFour = index;
-        } else if (threat == Threat::FourThree && out.ownFourThree < 0) {
-            out.ownFourThree = index;
+// Appends the cells of the rows' bits, row by row and column by column: the window's order.
+template <typename RowBits>
+void appendCells(const SearchBoard& board, const SearchBoard::CellRect& rect, RowBits rowBits,
+                 std::vector<int>& out) {
+    for (int row = rect.firstRow; row <= rect.lastRow; ++row) {
+        for (std::uint64_t bits = rowBits(row); bits != 0; bits &= bits - 1) {
+            out.push_back(board.indexAt(std::countr_zero(bits), row));
         }
-        out.ownFours.push_back(index);
-    } else if (out.ownDoubleThree < 0 && threats.threat(own) == Threat::DoubleThree) {
-        out.ownDoubleThree = index;
-    }
-    if (threats.makesFour(theirs)) {
-        const Threat threat = threats.threat(theirs);
-        if (threat == Threat::Five) {
-            out.otherFive = index;
-            ++out.otherFives;
-        } else if (threat == Threat::OpenFour) {
-            out.otherOpenFour = true;
-        }
-        out.otherFours.push_back(index);
     }
 }
 
 }  // namespace
 
-void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
+void scanFours(const SearchBoard& board, int side, ThreatScan& out) {
     out.ownFive = -1;
     out.otherFive = -1;
     out.otherFives = 0;
@@ -50,14 +33,52 @@ void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
     out.ownFours.clear();
     out.otherFours.clear();
     out.near.clear();
-    // Row by row, as the window's cells run, so that the cells come in the same order.
-    const CellThreats& threats = CellThreats::instance();
+    const int other = 1 - side;
+    // Every cell with a threat is near stones, so the near rows bound each list; masking with
+    // them keeps the lists to near cells whatever the counts.
     const SearchBoard::CellRect& rect = board.nearStonesRect();
-    for (int row = rect.firstRow; row <= rect.lastRow; ++row) {
-        for (int column = rect.firstColumn; column <= rect.lastColumn; ++column) {
-            const int index = board.indexAt(column, row);
-            if (board.isEmpty(index) && board.isNearStones(index)) {
-                noteCell(board, threats, index, side, out);
+    if (board.fourCells(side) > 0) {
+        appendCells(
+            board, rect,
+            [&](int row) { return board.fourRow(side, row) & board.emptyNearRow(row); },
+            out.ownFours);
+        for (const int index : out.ownFours) {
+            const Threat threat = board.threat(index, side);
+            if (threat == Threat::Five) {
+                out.ownFive = index;
+            } else if (threat == Threat::OpenFour && out.ownOpenFour < 0) {
+                out.ownOpenFour = index;
+            } else if (threat == Threat::FourThree && out.ownFourThree < 0) {
+                out.ownFourThree = index;
+            }
+        }
+    }
+    if (board.fourCells(other) > 0) {
+        appendCells(
+            board, rect,
+            [&](int row) { return board.fourRow(other, row) & board.emptyNearRow(row); },
+            out.otherFours);
+        for (const int index : out.otherFours) {
+            const Threat threat = board.threat(index, other);
+            if (threat == Threat::Five) {
+                out.otherFive = index;
+                ++out.otherFives;
+            } else if (threat == Threat::OpenFour) {
+                out.otherOpenFour = true;
+            }
+        }
+    }
+}
+
+void scanThreats(const SearchBoard& board, int side, ThreatScan& out) {
+    scanFours(board, side, out);
+    appendCells(
+        board, board.nearStonesRect(), [&](int row) { return board.emptyNearRow(row); }, out.near);
+    if (board.threatCells(side, Threat::DoubleThree) > 0) {
+        for (const int index : out.near) {
+            if (board.threat(index, side) == Threat::DoubleThree) {
+                out.ownDoubleThree = index;
+                break;
             }
         }
     }

@@ -6,8 +6,9 @@
 
 namespace tessarine::search {
 
-// The forcing facts of a position for the side to move, gathered in one pass over the empty
-// cells near stones. Cells are the search board's indices; -1 stands for none.
+// The forcing facts of a position for the side to move, read from the rows of empty cells near
+// stones and of four cells that the search board keeps. Lists run in the window's order, row by
+// row. Cells are the search board's indices; -1 stands for none.
 struct ThreatScan {
     int ownFive = -1;            // where the side to move makes five
     int otherFive = -1;          // where the opponent would make five (the last one found)
@@ -23,6 +24,9 @@ struct ThreatScan {
 
 // Fills `out` for `side` to move; its lists keep their memory from scan to scan.
 void scanThreats(const SearchBoard& board, int side, ThreatScan& out);
+// The same but for `near` and `ownDoubleThree`, left empty: the facts about fours alone, which
+// take a pass over the few four cells only.
+void scanFours(const SearchBoard& board, int side, ThreatScan& out);
 
 // The empty cell where `side` makes five along a line through `index`; -1 when there is none.
 int fiveCellThrough(const SearchBoard& board, int index, int side);

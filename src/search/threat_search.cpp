@@ -1,6 +1,8 @@
 #include "search/threat_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "search/cell_threats.h"
 
@@ -13,6 +15,20 @@ namespace {
 constexpr int kVctFourMoves = 10;
 constexpr int kVctWidth = 10;
 constexpr std::uint64_t kVctFourNodes = 200;
+
+// Orders the cells by their worth to the side, best first, equals as they came: the lists are
+// short, and an insertion sort needs no buffer as a stable sort does.
+void sortByWorth(const SearchBoard& board, int side, std::vector<int>& cells) {
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const int cell = cells[i];
+        const std::int32_t worth = board.worth(cell, side);
+        std::size_t j = i;
+        for (; j > 0 && board.worth(cells[j - 1], side) < worth; --j) {
+            cells[j] = cells[j - 1];
+        }
+        cells[j] = cell;
+    }
+}
 
 }  // namespace
 
@@ -46,8 +62,12 @@ int ThreatSearch::vcf(int side, int movesLeft, int* first) {
     if (m_time.countNode()) {
         return 0;
     }
+    // Without a four of its own the side has no win by fours, whatever the opponent has.
+    if (m_board->fourCells(side) == 0) {
+        return 0;
+    }
     ThreatScan& threats = scanAtLevel();
-    scanThreats(*m_board, side, threats);
+    scanFours(*m_board, side, threats);
     if (threats.ownFive >= 0) {
         *first = threats.ownFive;
         return 1;
@@ -73,9 +93,7 @@ int ThreatSearch::vcf(int side, int movesLeft, int* first) {
         fours.push_back(threats.otherFive);
     } else {
         fours = threats.ownFours;
-        std::stable_sort(fours.begin(), fours.end(), [this, side](int a, int b) {
-            return m_board->worth(a, side) > m_board->worth(b, side);
-        });
+        sortByWorth(*m_board, side, fours);
     }
     const int other = 1 - side;
     for (const int move : fours) {
@@ -140,9 +158,7 @@ bool ThreatSearch::vct(int side, int movesLeft, int* first) {
             attacks.push_back(index);
         }
     }
-    std::stable_sort(attacks.begin(), attacks.end(), [this, side](int a, int b) {
-        return m_board->worth(a, side) > m_board->worth(b, side);
-    });
+    sortByWorth(*m_board, side, attacks);
     if (attacks.size() > static_cast<std::size_t>(kVctWidth)) {
         attacks.resize(static_cast<std::size_t>(kVctWidth));
     }
@@ -183,17 +199,13 @@ void ThreatSearch::defencesTo(int move, int side, std::vector<int>& out) const {
         out.push_back(five);
         return;
     }
-    const CellThreats& table = CellThreats::instance();
     const int other = 1 - side;
     const SearchBoard::CellRect& rect = m_board->nearStonesRect();
     for (int row = rect.firstRow; row <= rect.lastRow; ++row) {
-        for (int column = rect.firstColumn; column <= rect.lastColumn; ++column) {
-            const int index = m_board->indexAt(column, row);
-            if (m_board->isEmpty(index) && m_board->isNearStones(index) &&
-                (table.makesFour(m_board->patternSet(index, side)) ||
-                 table.makesFour(m_board->patternSet(index, other)))) {
-                out.push_back(index);
-            }
+        for (std::uint64_t bits = (m_board->fourRow(side, row) | m_board->fourRow(other, row)) &
+                                  m_board->emptyNearRow(row);
+             bits != 0; bits &= bits - 1) {
+            out.push_back(m_board->indexAt(std::countr_zero(bits), row));
         }
     }
 }

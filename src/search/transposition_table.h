@@ -29,6 +29,10 @@ public:
         return entry.key == key && entry.bound != Bound::None ? &entry : nullptr;
     }
 
+    // Starts reading the entry's slot into the cache while the caller does other work: the
+    // table is far larger than the cache, and a find waits on memory otherwise.
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&m_entries[key & m_mask]); }
+
     void store(const TableEntry& fresh) {
         TableEntry& slot = m_entries[fresh.key & m_mask];
         if (slot.key != fresh.key && slot.depth > fresh.depth + 2) {

@@ -74,5 +74,12 @@ TEST(LinePatterns, ClassifyWhatAStoneMakesUnderEitherRule) {
     }
 }
 
+// The search board skips the cells five away after a stone where the patterns never read them:
+// under five or more a run reaching them already holds five; under exactly five they make six.
+TEST(LinePatterns, OnlyExactlyFiveReadsTheCellsFiveAway) {
+    EXPECT_FALSE(LinePatterns::forRule(board::WinRule::FiveOrMore).readsFarCells());
+    EXPECT_TRUE(LinePatterns::forRule(board::WinRule::ExactlyFive).readsFarCells());
+}
+
 }  // namespace
 }  // namespace tessarine::search

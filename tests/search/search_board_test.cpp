@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -14,22 +15,61 @@ namespace {
 
 using board::CellValue;
 
+// Also the threat counts and the rows of near and four cells, counted here over the empty cells
+// near stones alone: the search trusts that no threat lies farther out.
 void expectMatchesScratch(const SearchBoard& board) {
     const CellThreats& threats = CellThreats::instance();
     std::int32_t totals[2] = {0, 0};
+    int threatCells[2][kThreatKinds] = {};
+    int fourCells[2] = {0, 0};
+    std::vector<std::uint64_t> nearRows(SearchBoard::kMaxWindowSide, 0);
+    std::vector<std::uint64_t> fourRows[2] = {nearRows, nearRows};
+    const int firstIndex = board.windowCells().front();
+    const int stride = board.indexAt(0, 1) - board.indexAt(0, 0);
     for (const int index : board.windowCells()) {
         if (!board.isEmpty(index)) {
             continue;
         }
+        const int column = (index - firstIndex) % stride;
+        const auto row = static_cast<std::size_t>((index - firstIndex) / stride);
+        const std::uint64_t bit = std::uint64_t{1} << column;
         for (int side = 0; side < 2; ++side) {
             const PatternSet fresh = board.patternSetFromScratch(index, side);
             ASSERT_EQ(board.patternSet(index, side), fresh)
                 << "cell " << board.moveAt(index).x << "," << board.moveAt(index).y << " side "
                 << side;
             totals[side] += threats.value(fresh);
+            if (board.isNearStones(index)) {
+                ++threatCells[side][static_cast<int>(threats.threat(fresh))];
+                if (threats.makesFour(fresh)) {
+                    ++fourCells[side];
+                    fourRows[side][row] |= bit;
+                }
+            }
+        }
+        if (board.isNearStones(index)) {
+            nearRows[row] |= bit;
         }
     }
     EXPECT_EQ(board.balance(0), totals[0] - totals[1]);
+    for (int side = 0; side < 2; ++side) {
+        for (int kind = 1; kind < kThreatKinds; ++kind) {
+            EXPECT_EQ(board.threatCells(side, static_cast<Threat>(kind)), threatCells[side][kind])
+                << "side " << side << " threat " << kind;
+        }
+        EXPECT_EQ(board.fourCells(side), fourCells[side]) << "side " << side;
+    }
+    const int rows =
+        static_cast<int>(board.windowCells().size()) / (stride - 2 * SearchBoard::kPadding);
+    bool anyNear = false;
+    for (int row = 0; row < rows; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        EXPECT_EQ(board.emptyNearRow(row), nearRows[r]) << "row " << row;
+        EXPECT_EQ(board.fourRow(0, row), fourRows[0][r]) << "row " << row;
+        EXPECT_EQ(board.fourRow(1, row), fourRows[1][r]) << "row " << row;
+        anyNear = anyNear || nearRows[r] != 0;
+    }
+    EXPECT_EQ(board.hasEmptyCellNearStones(), anyNear);
 }
 
 // A bounded 15 by 15 board, as the manager's board arrives: walls all round.
