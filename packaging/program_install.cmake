@@ -9,8 +9,8 @@ set(TESSARINE_DEBIAN_GAMES_DIR games)
 # The components of the plain layout that the package replaces with its own.
 set(TESSARINE_PLAIN_LAYOUT_COMPONENTS programs menu_entry)
 
-# The game reaches its data from its own folder by the path the build compiled into it, so the
-# package can only be made when its layout keeps that path.
+# The game reaches its data and its windows' module from its own folder by the paths the build
+# compiled into it, so the package can only be made when its layout keeps those paths.
 set(TESSARINE_DEBIAN_PACKAGE OFF)
 if(IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
     message(STATUS "No Debian package: CMAKE_INSTALL_DATADIR is absolute")
@@ -18,7 +18,15 @@ else()
     file(RELATIVE_PATH debian_data_from_program
         ${TESSARINE_DEBIAN_PREFIX}/${TESSARINE_DEBIAN_GAMES_DIR}
         ${TESSARINE_DEBIAN_PREFIX}/${CMAKE_INSTALL_DATADIR}/tessarine)
-    if(debian_data_from_program STREQUAL TESSARINE_DATA_FROM_PROGRAM)
+    file(RELATIVE_PATH debian_module_from_program
+        ${TESSARINE_DEBIAN_PREFIX}/${TESSARINE_DEBIAN_GAMES_DIR}
+        ${TESSARINE_DEBIAN_PREFIX}/${CMAKE_INSTALL_LIBDIR}/tessarine)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}"
+            OR NOT debian_module_from_program STREQUAL TESSARINE_MODULE_FROM_PROGRAM)
+        message(STATUS "No Debian package: the game looks for its windows' module in "
+            "${TESSARINE_MODULE_FROM_PROGRAM} from its folder, the package's layout would need "
+            "${debian_module_from_program}")
+    elseif(debian_data_from_program STREQUAL TESSARINE_DATA_FROM_PROGRAM)
         set(TESSARINE_DEBIAN_PACKAGE ON)
     else()
         message(STATUS "No Debian package: the game looks for its data in "

@@ -48,4 +48,15 @@ std::string skinDescription(const std::filesystem::path& baseFolder, const std::
     return text;
 }
 
+std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>& folders,
+                                        const std::string& skinName) {
+    for (const auto& folder : folders) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(skinArchivePath(folder, skinName), error)) {
+            return folder;
+        }
+    }
+    return folders.empty() ? std::filesystem::current_path() : folders.front();
+}
+
 }  // namespace tessarine::skin

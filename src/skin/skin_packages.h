@@ -21,6 +21,11 @@ struct SkinPackage {
 std::vector<SkinPackage> findSkinPackages(const std::vector<std::filesystem::path>& baseFolders);
 inline constexpr std::size_t kMaxSkinPackages = 1000;
 
+// The first of `folders` that holds the skin, or the first folder when none does (the load then
+// fails there and says so).
+std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>& folders,
+                                        const std::string& skinName);
+
 // The text of the package's "SkinDesc.txt" up to its first zero byte and at most
 // kMaxSkinDescription bytes, or "No description for
 // this skin" when the package has none.

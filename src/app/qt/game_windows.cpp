@@ -377,7 +377,7 @@ bool GameWindows::SkinChange(const std::string& skinName, std::function<void(boo
     m_miniMap.hide();
 
     m_status.loadStarted();
-    const std::filesystem::path folder = folderHoldingSkin(m_dataFolders, skinName);
+    const std::filesystem::path folder = skin::folderHoldingSkin(m_dataFolders, skinName);
     PendingSkinChange* change = m_change.get();
     change->load = std::thread([this, change, skinName, folder] {
         const skin::SkinLoadResult result =

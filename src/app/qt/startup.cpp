@@ -28,27 +28,43 @@ std::vector<std::filesystem::path> dataFolders() {
             (program / TESSARINE_DATA_FROM_PROGRAM).lexically_normal()};
 }
 
-std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>& folders,
-                                        const std::string& skinName) {
-    for (const auto& folder : folders) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(skin::skinArchivePath(folder, skinName), error)) {
-            return folder;
-        }
-    }
-    return folders.empty() ? std::filesystem::current_path() : folders.front();
-}
+namespace {
 
-ui::StartSkin skinForThisScreen(const std::vector<std::filesystem::path>& folders,
-                                const std::string& defaultSkin) {
+// The primary screen's work area, none without a screen.
+std::optional<skin::Rect> primaryWorkArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
-        return {defaultSkin, std::nullopt};
+        return std::nullopt;
     }
     const QRect work = screen->availableGeometry();
-    return ui::firstStartSkin(
-        defaultSkin, skin::findSkinPackages(folders),
-        {work.left(), work.top(), work.left() + work.width(), work.top() + work.height()});
+    return skin::Rect{work.left(), work.top(), work.left() + work.width(),
+                      work.top() + work.height()};
+}
+
+}  // namespace
+
+SkinAtStart chooseStartSkin(app::EarlySkinLoad* early, bool skinStored, std::string& skinName,
+                            const std::vector<std::filesystem::path>& folders) {
+    SkinAtStart start;
+    const std::optional<skin::Rect> workArea = skinStored ? std::nullopt : primaryWorkArea();
+    if (early != nullptr) {
+        // The window thread does not wait for a choice still being made: it chooses itself.
+        const std::optional<app::EarlySkinChoice> choice = early->choiceIfMade();
+        if (choice && choice->folders == folders && choice->stored == skinStored &&
+            (skinStored ? choice->name == skinName : choice->workArea == workArea)) {
+            skinName = choice->name;
+            start.early = early;
+            return start;
+        }
+        early->abandon();
+    }
+    if (!skinStored && workArea) {
+        ui::StartSkin chosen =
+            ui::firstStartSkin(skinName, skin::findSkinPackages(folders), *workArea);
+        skinName = std::move(chosen.name);
+        start.weighed = std::move(chosen.archive);
+    }
+    return start;
 }
 
 std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>& folders) {
@@ -65,12 +81,12 @@ std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>&
 
 StartupSkinLoad::StartupSkinLoad(skin::LoadedSkin& skin, std::string& skinName,
                                  std::vector<std::filesystem::path> folders, int& optionsPage,
-                                 std::optional<skin::OpenArchive> opened)
+                                 SkinAtStart from)
     : m_skin(skin),
       m_skinName(skinName),
       m_optionsPage(optionsPage),
       m_folders(std::move(folders)),
-      m_opened(std::move(opened)) {}
+      m_from(std::move(from)) {}
 
 StartupSkinLoad::~StartupSkinLoad() {
     if (m_load.joinable()) {
@@ -87,22 +103,28 @@ void StartupSkinLoad::load() {
     if (m_load.joinable()) {
         m_load.join();
     }
-    const std::filesystem::path folder = folderHoldingSkin(m_folders, m_skinName);
+    const std::filesystem::path folder = skin::folderHoldingSkin(m_folders, m_skinName);
     m_status.loadStarted();
     // The status box lives on the window thread; the load only posts to it. Qt runs posted calls
     // in the order they were posted, so the last stage (the empty text) arrives before the end.
-    // Only the first load may read from the archive handed over: a skin chosen after a failure
-    // is another one.
-    std::optional<skin::OpenArchive> opened = std::exchange(m_opened, std::nullopt);
-    m_load = std::thread([this, folder, name = m_skinName, opened = std::move(opened)]() mutable {
+    // Only the first load may take the skin from where start-up found it: a skin chosen after a
+    // failure is another one.
+    SkinAtStart from = std::exchange(m_from, {});
+    m_load = std::thread([this, folder, name = m_skinName, from = std::move(from)]() mutable {
         const auto showStage = [this](std::string_view text) {
             QMetaObject::invokeMethod(
                 &m_status, [this, stage = std::string(text)] { m_status.showStatus(stage); },
                 Qt::QueuedConnection);
         };
-        const skin::SkinLoadResult result =
-            opened ? skin::SkinLoad(m_skin, name, std::move(opened), showStage)
-                   : skin::SkinLoad(m_skin, name, folder, showStage);
+        skin::SkinLoadResult result = skin::SkinLoadResult::NotFound;
+        if (from.early != nullptr) {
+            from.early->forwardStatus(showStage);
+            result = from.early->waitForResult();
+        } else if (from.weighed) {
+            result = skin::SkinLoad(m_skin, name, std::move(from.weighed), showStage);
+        } else {
+            result = skin::SkinLoad(m_skin, name, folder, showStage);
+        }
         QMetaObject::invokeMethod(
             &m_status, [this, result] { finish(result); }, Qt::QueuedConnection);
     });

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/early_skin_load.h"
 #include "skin/loaded_skin.h"
 #include "skin/skin_load.h"
 #include "ui/qt/options_dialog.h"
@@ -23,18 +24,24 @@ namespace tessarine::game {
 // works under any prefix.
 std::vector<std::filesystem::path> dataFolders();
 
-// The first of `folders` that holds the skin, or the first folder when none does (the load then
-// fails there and says so).
-std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>& folders,
-                                        const std::string& skinName);
-
 // The sound archive in the first of `folders` that holds one, or in the first folder.
 std::filesystem::path soundArchivePath(const std::vector<std::filesystem::path>& folders);
 
-// The size of the default skin a first start loads: the largest installed in `folders` that fits
-// the primary screen's work area (ui::firstStartSkin), else `defaultSkin` itself.
-ui::StartSkin skinForThisScreen(const std::vector<std::filesystem::path>& folders,
-                                const std::string& defaultSkin);
+// Where the start-up load takes the skin from: the early load, when it loads the skin this start
+// wants, or else the archive that weighing the sizes for the screen opened, or else the skin's
+// folder.
+struct SkinAtStart {
+    app::EarlySkinLoad* early = nullptr;
+    std::optional<skin::OpenArchive> weighed;
+};
+
+// The skin this start loads: `skinName` when the settings name it (`skinStored`), or else the
+// size of the default skin `skinName` that suits the primary screen's work area
+// (ui::firstStartSkin), which replaces `skinName`. The early load, when given, is adopted when it
+// chose the same from the same folders and, on a first start, for the same work area; otherwise
+// it is abandoned.
+SkinAtStart chooseStartSkin(app::EarlySkinLoad* early, bool skinStored, std::string& skinName,
+                            const std::vector<std::filesystem::path>& folders);
 
 enum class StartupSkin { Loaded, EndProgram };
 
@@ -48,11 +55,11 @@ class StartupSkinLoad {
 public:
     // The skin is looked for in `folders`, in order (see dataFolders). `skinName` is the
     // setting: a skin chosen in the dialog replaces it. `optionsPage` is the program's memory
-    // of the dialog's page. `opened`, when given, is that skin's archive, already open: the
-    // first load reads from it.
+    // of the dialog's page. `from` says where the first load takes the skin from; an adopted
+    // early load loads into its own skin, which must be `skin`.
     StartupSkinLoad(skin::LoadedSkin& skin, std::string& skinName,
                     std::vector<std::filesystem::path> folders, int& optionsPage,
-                    std::optional<skin::OpenArchive> opened = std::nullopt);
+                    SkinAtStart from = {});
     // Waits for the load's thread, which has always finished its work by the time the program
     // ends, since the event loop only ends after `done`.
     ~StartupSkinLoad();
@@ -82,7 +89,7 @@ private:
     std::string& m_skinName;
     int& m_optionsPage;
     std::vector<std::filesystem::path> m_folders;
-    std::optional<skin::OpenArchive> m_opened;
+    SkinAtStart m_from;
     std::function<void(StartupSkin)> m_done;
     ui::StatusBox m_status;
     std::unique_ptr<QMessageBox> m_error;

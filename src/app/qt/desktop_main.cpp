@@ -1,4 +1,4 @@
-// Tessarine's entry point: start-up, the event loop and shutdown.
+// The program's window side (app/launch loads it): start-up, the event loop and shutdown.
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ai/random_source.h"
+#include "app/desktop_entry.h"
+#include "app/early_skin_load.h"
 #include "app/qt/game_windows.h"
 #include "app/qt/settings_autosave.h"
 #include "app/qt/startup.h"
@@ -94,26 +96,23 @@ void letGoOfAssets(tessarine::skin::LoadedSkin& skin,
 // in the largest size that suits the screen; a chosen skin is always kept. Reading writes
 // nothing: a key that a first run's reading makes waits for the saver's thread, so the window
 // thread never waits for the disk before the first paint.
-// `weighedArchive` receives the archive of the size chosen for the screen, which the skin load
-// reads on from.
-tessarine::settings::StoredSettings startSettings(
-    tessarine::settings::RegistryFileStore& store,
-    const std::vector<std::filesystem::path>& folders,
-    std::optional<tessarine::skin::OpenArchive>& weighedArchive) {
+// `from` receives where the skin's load takes it from: the early load, or the archive weighing
+// the sizes opened.
+tessarine::settings::StoredSettings startSettings(tessarine::settings::RegistryFileStore& store,
+                                                  const std::vector<std::filesystem::path>& folders,
+                                                  tessarine::app::EarlySkinLoad* early,
+                                                  tessarine::game::SkinAtStart& from) {
     store.holdWrites(true);
     tessarine::settings::StoredSettings stored = tessarine::settings::loadSettings(store);
-    if (!tessarine::settings::skinStored(store)) {
-        tessarine::ui::StartSkin start = tessarine::game::skinForThisScreen(folders, stored.skin);
-        stored.skin = std::move(start.name);
-        weighedArchive = std::move(start.archive);
-    }
+    from = tessarine::game::chooseStartSkin(early, tessarine::settings::skinStored(store),
+                                            stored.skin, folders);
     store.holdWrites(false);
     return stored;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int tessarineDesktopMain(int argc, char** argv, tessarine::app::EarlySkinLoad* early) {
     using namespace tessarine;
     preferX11();
     QApplication application(argc, argv);
@@ -127,13 +126,13 @@ int main(int argc, char** argv) {
     settings::RegistryFileStore store = settings::RegistryFileStore::atDefaultLocation();
     const auto folders = game::dataFolders();
     game::loadTranslations(application, folders);
-    std::optional<skin::OpenArchive> weighed;  // the archive of the skin chosen for the screen
-    settings::StoredSettings stored = startSettings(store, folders, weighed);
+    game::SkinAtStart skinFrom;
+    settings::StoredSettings stored = startSettings(store, folders, early, skinFrom);
     settings::SettingsSaver saver(store);
     int optionsPage = 0;
-
     board::Board board;
-    skin::LoadedSkin skin;
+    skin::LoadedSkin ownSkin;
+    skin::LoadedSkin& skin = skinFrom.early != nullptr ? skinFrom.early->skin() : ownSkin;
     sound::SoundBank sounds;
     std::unique_ptr<sound::BackgroundSoundPlayer> player;
     std::unique_ptr<game::GameWindows> windows;
@@ -160,7 +159,7 @@ int main(int argc, char** argv) {
         }
     });
 
-    game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage, std::move(weighed));
+    game::StartupSkinLoad startup(skin, stored.skin, folders, optionsPage, std::move(skinFrom));
     startup.start([&](game::StartupSkin outcome) {
         if (outcome == game::StartupSkin::EndProgram) {
             QApplication::exit(1);
