@@ -1,6 +1,7 @@
 #include "search/search_board.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "ai/board_snapshot.h"
@@ -90,10 +91,11 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     const std::size_t count =
         static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(m_height + 2 * kPadding);
     m_cells.assign(count, 3);
-    m_near.assign(count, 0);
     m_sets.assign(count, {0, 0});
     m_lines.assign(count * 4, LineState{});
     m_emptyNearRows.assign(static_cast<std::size_t>(m_height), 0);
+    m_nearRows.assign(static_cast<std::size_t>(m_height), 0);
+    m_filledRows.assign(static_cast<std::size_t>(m_height), 0);
     for (auto& rows : m_fourRows) {
         rows.assign(static_cast<std::size_t>(m_height), 0);
     }
@@ -108,6 +110,9 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
             m_cells[static_cast<std::size_t>(index)] =
                 static_cast<std::uint8_t>(snapshot.at(x, y)) & 3u;
             m_window.push_back(index);
+            if (m_cells[static_cast<std::size_t>(index)] != 0) {
+                setBit(m_filledRows, column, row, true);
+            }
             for (int side = 0; side < 2; ++side) {
                 m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)] =
                     cellKey(x, y, side);
@@ -134,11 +139,7 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
         if (value == 1 || value == 2) {
             ++m_initialStones;
             m_hash ^= m_zobrist[value - 1u][static_cast<std::size_t>(index)];
-            for (int dy = -2; dy <= 2; ++dy) {
-                for (int dx = -2; dx <= 2; ++dx) {
-                    ++m_near[static_cast<std::size_t>(index + dy * m_stride + dx)];
-                }
-            }
+            markNear(index % m_stride - kPadding, index / m_stride - kPadding);
         }
     }
     CellRect rect;
@@ -147,11 +148,6 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
             refresh(index);
             account(index, +1);
             countThreats(index, +1);
-            if (isNearStones(index)) {
-                setBit(m_emptyNearRows, index % m_stride - kPadding, index / m_stride - kPadding,
-                       true);
-                ++m_emptyNearCells;
-            }
         } else {
             rect = grownAround(rect, index);
         }
@@ -162,6 +158,27 @@ SearchBoard::SearchBoard(const board::Board& board, board::WinRule rule)
     m_lineChanges.reserve(4096);
     m_fourWordChanges.reserve(256);
     m_history.reserve(64);
+}
+
+std::uint64_t SearchBoard::columnsAround(int column) const {
+    constexpr std::uint64_t kFive = 0x1F;
+    const std::uint64_t around = column >= 2 ? kFive << (column - 2) : kFive >> (2 - column);
+    const std::uint64_t window =
+        m_width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m_width) - 1;
+    return around & window;
+}
+
+void SearchBoard::markNear(int column, int row) {
+    const std::uint64_t around = columnsAround(column);
+    const int firstRow = std::max(0, row - 2);
+    const int lastRow = std::min(m_height - 1, row + 2);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const auto at = static_cast<std::size_t>(r);
+        m_nearRows[at] |= around;
+        const std::uint64_t empty = m_nearRows[at] & ~m_filledRows[at];
+        m_emptyNearCells += std::popcount(empty) - std::popcount(m_emptyNearRows[at]);
+        m_emptyNearRows[at] = empty;
+    }
 }
 
 SearchBoard::CellRect SearchBoard::grownAround(CellRect rect, int index) const {
@@ -284,16 +301,28 @@ void SearchBoard::account(int index, int sign) {
 }
 
 void SearchBoard::place(int index, int side) {
-    m_history.push_back({index, m_total, m_threatCells, m_fourCells, m_lineChanges.size(),
-                         m_fourWordChanges.size()});
-    account(index, -1);
-    countThreats(index, -1);
     const int column = index % m_stride - kPadding;
     const int row = index / m_stride - kPadding;
-    if (isNearStones(index)) {
-        setBit(m_emptyNearRows, column, row, false);
-        --m_emptyNearCells;
+    PlacedStone& placed = m_history.emplace_back();
+    placed.index = index;
+    placed.total = m_total;
+    placed.threatCells = m_threatCells;
+    placed.fourCells = m_fourCells;
+    placed.lineChanges = m_lineChanges.size();
+    placed.fourWordChanges = m_fourWordChanges.size();
+    placed.column = column;
+    placed.row = row;
+    placed.emptyNearCells = m_emptyNearCells;
+    const int firstRow = std::max(0, row - 2);
+    const int lastRow = std::min(m_height - 1, row + 2);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        placed.nearWords[static_cast<std::size_t>(r - firstRow)] =
+            m_nearRows[static_cast<std::size_t>(r)];
     }
+    account(index, -1);
+    countThreats(index, -1);
+    setBit(m_filledRows, column, row, true);
+    markNear(column, row);
     m_cells[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(side + 1);
     const auto own = static_cast<std::size_t>(side);
     m_hash ^= m_zobrist[static_cast<std::size_t>(side)][static_cast<std::size_t>(index)];
@@ -308,15 +337,6 @@ void SearchBoard::place(int index, int side) {
             state.code[1 - own] = static_cast<LineCode>(state.code[1 - own] + 2 * weight);
             if (m_cells[static_cast<std::size_t>(other)] == 0) {
                 refreshLine(other, line);
-            }
-        }
-    }
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const auto cell = static_cast<std::size_t>(index + dy * m_stride + dx);
-            if (++m_near[cell] == 1 && m_cells[cell] == 0) {
-                setBit(m_emptyNearRows, column + dx, row + dy, true);
-                ++m_emptyNearCells;
             }
         }
     }
@@ -355,21 +375,15 @@ void SearchBoard::undo() {
     m_total = placed.total;
     m_threatCells = placed.threatCells;
     m_fourCells = placed.fourCells;
-    const int column = index % m_stride - kPadding;
-    const int row = index / m_stride - kPadding;
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const auto cell = static_cast<std::size_t>(index + dy * m_stride + dx);
-            if (--m_near[cell] == 0 && m_cells[cell] == 0 && (dx != 0 || dy != 0)) {
-                setBit(m_emptyNearRows, column + dx, row + dy, false);
-                --m_emptyNearCells;
-            }
-        }
+    setBit(m_filledRows, placed.column, placed.row, false);
+    const int firstRow = std::max(0, placed.row - 2);
+    const int lastRow = std::min(m_height - 1, placed.row + 2);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const auto at = static_cast<std::size_t>(r);
+        m_nearRows[at] = placed.nearWords[static_cast<std::size_t>(r - firstRow)];
+        m_emptyNearRows[at] = m_nearRows[at] & ~m_filledRows[at];
     }
-    if (isNearStones(index)) {
-        setBit(m_emptyNearRows, column, row, true);
-        ++m_emptyNearCells;
-    }
+    m_emptyNearCells = placed.emptyNearCells;
     m_history.pop_back();
 }
 

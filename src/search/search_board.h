@@ -49,7 +49,12 @@ public:
     std::uint8_t valueAt(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
     bool isEmpty(int index) const { return m_cells[static_cast<std::size_t>(index)] == 0; }
     // Whether a stone of either side lies within two cells (a square of 5 by 5).
-    bool isNearStones(int index) const { return m_near[static_cast<std::size_t>(index)] > 0; }
+    bool isNearStones(int index) const {
+        const int column = index % m_stride - kPadding;
+        const int row = index / m_stride - kPadding;
+        return column >= 0 && column < m_width && row >= 0 && row < m_height &&
+               ((m_nearRows[static_cast<std::size_t>(row)] >> column) & 1u) != 0;
+    }
     int stoneCount() const { return static_cast<int>(m_history.size()) + m_initialStones; }
 
     // The window's index of a board cell, or -1 off the window.
@@ -116,6 +121,11 @@ private:
     // Counts the threats of an empty cell in (`sign` +1) or out (-1) of the kept totals.
     void countThreats(int index, int sign);
     static void setBit(std::vector<std::uint64_t>& rows, int column, int row, bool on);
+    // The window's columns within two of `column`, as a row's bits.
+    std::uint64_t columnsAround(int column) const;
+    // Marks the cells within two of a stone at (`column`, `row`) as near stones and brings the
+    // rows of empty cells near stones up to date; the stone's filled bit must be set already.
+    void markNear(int column, int row);
     // The rectangle `rect` grown to take in the cells within two of the stone at `index`.
     CellRect grownAround(CellRect rect, int index) const;
 
@@ -154,7 +164,11 @@ private:
 
     std::vector<LineState> m_lines;                 // four per cell
     std::vector<std::array<PatternSet, 2>> m_sets;  // per cell, a set for each side
-    std::vector<std::uint8_t> m_near;
+    // Per window row, the cells within two of a stone and the cells that are not empty (stones,
+    // and the walls a board may hold inside the window): a stone sets and its taking back
+    // restores five words of the first rather than counting 25 cells.
+    std::vector<std::uint64_t> m_nearRows;
+    std::vector<std::uint64_t> m_filledRows;
     std::vector<int> m_window;
     std::array<std::vector<std::uint64_t>, 2> m_zobrist;
     std::array<std::int32_t, 2> m_total{};
@@ -173,6 +187,10 @@ private:
         std::array<int, 2> fourCells{};
         std::size_t lineChanges = 0;
         std::size_t fourWordChanges = 0;
+        int column = 0;
+        int row = 0;
+        int emptyNearCells = 0;
+        std::array<std::uint64_t, 5> nearWords{};  // rows row - 2 on, those inside the window
     };
     struct LineChange {
         int index = 0;

@@ -86,15 +86,22 @@ TEST(SearchBoard, KeptPatternsEqualFreshOnesAfterRandomMovesAndTakeBacks) {
         const char* name;
         bool walled;
         board::WinRule rule;
+        bool blockedCells;  // walls inside the window, near the stones: never empty cells
     };
     const Case cases[] = {
-        {"open board, five or more", false, board::WinRule::FiveOrMore},
-        {"walled board, five or more", true, board::WinRule::FiveOrMore},
-        {"walled board, exactly five", true, board::WinRule::ExactlyFive},
+        {"open board, five or more", false, board::WinRule::FiveOrMore, false},
+        {"walled board, five or more", true, board::WinRule::FiveOrMore, false},
+        {"walled board, exactly five", true, board::WinRule::ExactlyFive, false},
+        {"walled board with blocked cells", true, board::WinRule::FiveOrMore, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         board::Board start = c.walled ? walledBoard() : board::Board();
+        if (c.blockedCells) {
+            start.setCell(1, 0, CellValue::Wall);
+            start.setCell(0, 2, CellValue::Wall);
+            start.setCell(-2, -1, CellValue::Wall);
+        }
         start.setCell(0, 0, CellValue::X);
         start.setCell(1, 1, CellValue::O);
         start.setCell(-1, 2, CellValue::X);
