@@ -48,6 +48,13 @@ std::string skinDescription(const std::filesystem::path& baseFolder, const std::
     return text;
 }
 
+std::vector<std::filesystem::path> dataFoldersOf(const std::filesystem::path& programFolder,
+                                                 const std::filesystem::path& dataFromProgram) {
+    std::error_code error;
+    return {std::filesystem::current_path(error), programFolder,
+            (programFolder / dataFromProgram).lexically_normal()};
+}
+
 std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>& folders,
                                         const std::string& skinName) {
     for (const auto& folder : folders) {

@@ -21,6 +21,13 @@ struct SkinPackage {
 std::vector<SkinPackage> findSkinPackages(const std::vector<std::filesystem::path>& baseFolders);
 inline constexpr std::size_t kMaxSkinPackages = 1000;
 
+// The folders in which the program looks for its data (skins and sounds), in order: the current
+// folder, then the program's own folder (the build tree keeps the data there), then the data
+// folder of an installed program, `dataFromProgram` from the program's folder, so that the
+// installed tree works under any prefix.
+std::vector<std::filesystem::path> dataFoldersOf(const std::filesystem::path& programFolder,
+                                                 const std::filesystem::path& dataFromProgram);
+
 // The first of `folders` that holds the skin, or the first folder when none does (the load then
 // fails there and says so).
 std::filesystem::path folderHoldingSkin(const std::vector<std::filesystem::path>& folders,

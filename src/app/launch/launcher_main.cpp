@@ -16,6 +16,7 @@
 #include "launch/x11_work_area.h"
 #include "settings/settings_location.h"
 #include "settings/stored_settings.h"
+#include "skin/skin_packages.h"
 
 // The installed data folder and the window module's folder, seen from the installed program's
 // folder: the build computes both from the install layout it was configured with.
@@ -34,14 +35,6 @@ std::filesystem::path programFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::current_path(error) : program.parent_path();
-}
-
-// The same folders, in the same order, as the window side's: the current folder, the program's,
-// the installed data folder.
-std::vector<std::filesystem::path> dataFolders(const std::filesystem::path& program) {
-    std::error_code error;
-    return {std::filesystem::current_path(error), program,
-            (program / TESSARINE_DATA_FROM_PROGRAM).lexically_normal()};
 }
 
 // The early load asks the X display for the screen, so it is tried only where the window side
@@ -87,8 +80,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path program = programFolder();
     std::optional<app::EarlySkinLoad> early;
     if (windowsGoToX11(argc, argv)) {
-        early.emplace(dataFolders(program), settings::settingsFileLocation(),
-                      settings::StoredSettings{}.skin, launch::x11WorkArea);
+        early.emplace(skin::dataFoldersOf(program, TESSARINE_DATA_FROM_PROGRAM),
+                      settings::settingsFileLocation(), settings::StoredSettings{}.skin,
+                      launch::x11WorkArea);
     }
     void* desktop = openDesktopModule(program);
     const auto entry =

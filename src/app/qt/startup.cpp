@@ -23,9 +23,8 @@
 namespace tessarine::game {
 
 std::vector<std::filesystem::path> dataFolders() {
-    const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
-    return {std::filesystem::current_path(), program,
-            (program / TESSARINE_DATA_FROM_PROGRAM).lexically_normal()};
+    return skin::dataFoldersOf(QCoreApplication::applicationDirPath().toStdString(),
+                               TESSARINE_DATA_FROM_PROGRAM);
 }
 
 namespace {

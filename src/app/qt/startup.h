@@ -18,10 +18,8 @@
 
 namespace tessarine::game {
 
-// The folders in which the program looks for its data (skins and sounds), in order: the current
-// folder, then the program's own folder (the build tree keeps the data there), then the data
-// folder of an installed program, found from the program's folder so that the installed tree
-// works under any prefix.
+// The folders in which the program looks for its data (skin::dataFoldersOf), from the folder
+// the program runs from.
 std::vector<std::filesystem::path> dataFolders();
 
 // The sound archive in the first of `folders` that holds one, or in the first folder.
